@@ -1,0 +1,18 @@
+// The guide's program entry.
+#include "Forms.h"
+#include "Guide.h"
+#include "platform/Fonts.h"
+#include "windows/zoz_1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    zetron::installFontSubstitutes();
+
+    zetron::Guide guide(zetron::systemServices());
+    guide.createWindows();
+    zetron::Form1->showWindow();
+    return application.exec();
+}

@@ -1,0 +1,153 @@
+// The controls the windows are built from.
+#include "Controls.h"
+
+#include "FileError.h"
+#include "ProgramFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zetron {
+
+HotSpot::HotSpot(QWidget* parent, const QRect& geometry, const QString& toolTip)
+    : QWidget(parent)
+{
+    setGeometry(geometry);
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    if (!toolTip.isEmpty())
+        setToolTip(toolTip);
+}
+
+void HotSpot::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+}
+
+void HotSpot::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool wasPressed = std::exchange(m_pressed, false);
+    if (std::exchange(m_releaseEndsDoubleClick, false))
+        return;
+    if (wasPressed && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void HotSpot::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressed = false;
+    m_releaseEndsDoubleClick = true;
+    emit doubleClicked();
+}
+
+void HotSpot::mouseMoveEvent(QMouseEvent*)
+{
+    emit mouseMoved();
+}
+
+Picture::Picture(QWidget* parent, const QRect& geometry, bool stretch)
+    : QWidget(parent)
+    , m_stretch(stretch)
+{
+    setGeometry(geometry);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Picture::setImage(const QImage& image)
+{
+    m_image = image;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    if (m_image.isNull())
+        return;
+    QPainter painter(this);
+    if (m_stretch) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), m_image);
+    } else {
+        painter.drawImage(QPoint(0, 0), m_image);
+    }
+}
+
+void Picture::mouseMoveEvent(QMouseEvent*)
+{
+    emit mouseMoved();
+}
+
+Shape::Shape(QWidget* parent, const QRect& geometry, Kind kind, const QColor& fill,
+             const QColor& outline)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_fill(fill)
+    , m_outline(outline)
+{
+    setGeometry(geometry);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_outline, 1));
+    painter.setBrush(m_fill);
+    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    switch (m_kind) {
+    case Kind::Disc: painter.drawEllipse(area); break;
+    case Kind::Rectangle: painter.drawRect(area); break;
+    case Kind::Line: painter.drawLine(area.topLeft(), area.bottomRight()); break;
+    }
+}
+
+// Clicks that land on a shape end there.
+void Shape::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Shape::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void Shape::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+TextLabel::TextLabel(QWidget* parent, const QRect& geometry, const QFont& font,
+                     const QColor& colour, bool wordWrap)
+    : QLabel(parent)
+{
+    setGeometry(geometry);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    setPalette(palette);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWordWrap(wordWrap);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QImage loadPicture(const QString& logicalPath)
+{
+    const QString real = resolvePath(logicalPath);
+    QFile file(real);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError::cannotOpen(logicalPath);
+    // The decoder follows the extension, as the original loader did; content is not sniffed.
+    const QByteArray suffix = QFileInfo(real).suffix().toLower().toLatin1();
+    const QByteArray format = suffix == "jpg" || suffix == "jpeg" ? QByteArray("JPG") : suffix;
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw FileError::damaged(logicalPath);
+    return image;
+}
+
+} // namespace zetron

@@ -1,0 +1,94 @@
+// The controls the windows are built from: hot spots, pictures, shapes and text labels.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+namespace zetron {
+
+// A transparent click area laid over a button drawn in the artwork. It paints nothing,
+// shows the hand cursor and its tooltip, and reports every pointer movement over it.
+// A click is reported on release; the press that completes a double-click reports a
+// double-click instead, and its release reports nothing.
+class HotSpot : public QWidget {
+    Q_OBJECT
+public:
+    HotSpot(QWidget* parent, const QRect& geometry, const QString& toolTip = {});
+
+signals:
+    void clicked();
+    void doubleClicked();
+    void mouseMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+    bool m_releaseEndsDoubleClick = false;
+};
+
+// A picture: shown stretched over the control or at its natural size from the top-left
+// corner. Its image is also a drawing surface (image() can be painted on, then update()).
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    Picture(QWidget* parent, const QRect& geometry, bool stretch);
+
+    void setImage(const QImage& image);
+    const QImage& image() const { return m_image; }
+    QImage& surface() { return m_image; }
+    bool isStretched() const { return m_stretch; }
+
+signals:
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QImage m_image;
+    bool m_stretch;
+};
+
+// A filled shape. It takes the clicks that land on it and does nothing with them, which is
+// how a disc laid over a button makes the button unavailable.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Disc, Rectangle, Line };
+    Shape(QWidget* parent, const QRect& geometry, Kind kind, const QColor& fill,
+          const QColor& outline = Qt::black);
+    Kind kind() const { return m_kind; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    Kind m_kind;
+    QColor m_fill;
+    QColor m_outline;
+};
+
+// A text label on a transparent background.
+class TextLabel : public QLabel {
+    Q_OBJECT
+public:
+    TextLabel(QWidget* parent, const QRect& geometry, const QFont& font, const QColor& colour,
+              bool wordWrap = false);
+};
+
+// Loads a picture file by its extension (BMP, JPEG, GIF); throws FileError when the file
+// cannot be opened or decoded.
+QImage loadPicture(const QString& logicalPath);
+
+} // namespace zetron

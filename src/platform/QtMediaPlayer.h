@@ -1,0 +1,39 @@
+// The media player over Qt Multimedia (GStreamer backend).
+#pragma once
+
+#include "Services.h"
+
+#include <QPointer>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoWidget;
+
+namespace zetron {
+
+// Plays WAV and AVI files. Films play into a video surface laid over a rectangle of a
+// window; sounds need none. Every failure is swallowed, as the guide expects of its
+// players: a missing file, no sound device or no video output leave it silent.
+class QtMediaPlayer : public MediaPlayer {
+    Q_OBJECT
+public:
+    explicit QtMediaPlayer(QObject* parent = nullptr);
+    ~QtMediaPlayer() override;
+
+    void open(const QString& logicalPath) override;
+    void setDisplay(QWidget* window, const QRect& rect) override;
+    void play() override;
+    void close() override;
+
+private:
+    void ensurePlayer();
+    void onStatusChanged();
+
+    QMediaPlayer* m_player = nullptr;
+    QAudioOutput* m_audio = nullptr;
+    QPointer<QVideoWidget> m_video;
+    bool m_open = false;
+    bool m_ended = false;
+};
+
+} // namespace zetron

@@ -1,0 +1,105 @@
+// Everything the guide asks of the world outside the process, as small replaceable services.
+#pragma once
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace zetron {
+
+// One media player of a window (a film player or a cue player). Every failure is swallowed:
+// a player that cannot open or play its file stays silent and reports nothing.
+class MediaPlayer : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Opens a file by its logical path; the device follows from the file. An open player is
+    // closed first, so whatever it was playing stops at once.
+    virtual void open(const QString& logicalPath) = 0;
+    // Where a film is shown: a rectangle in client coordinates of `window`.
+    virtual void setDisplay(QWidget* window, const QRect& rect) = 0;
+    // Starts playback and returns at once; notify() follows when playback ends.
+    virtual void play() = 0;
+    // Stops and releases the file. Harmless on a closed player.
+    virtual void close() = 0;
+
+signals:
+    // The end of playback, delivered on the user-interface thread.
+    void notify();
+};
+
+class HelpViewer {
+public:
+    virtual ~HelpViewer() = default;
+    // Shows the contents page of a help file given by its logical path. Failures are silent.
+    virtual void showContents(const QString& logicalPath) = 0;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Hands a document (an HTML page) to the desktop's default program. Failures are silent.
+    virtual void openDocument(const QString& logicalPath) = 0;
+};
+
+enum class MessageIcon { Error, Question, Warning, Information };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageResult { Ok, Yes, No };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Shows a modal box and returns the button chosen. '\r' in `text` breaks the line.
+    virtual MessageResult show(QWidget* parent, const QString& text, const QString& caption,
+                               MessageIcon icon, MessageButtons buttons) = 0;
+};
+
+// The application's general error report: a message box with the error's text, after
+// which the program goes on.
+class ErrorReport {
+public:
+    virtual ~ErrorReport() = default;
+    virtual void report(const QString& message) = 0;
+};
+
+// The window system's cursor display counter.
+class CursorService {
+public:
+    virtual ~CursorService() = default;
+    virtual void hide() = 0;
+    virtual void show() = 0;
+};
+
+// Facts of the display the guide runs on.
+class Display {
+public:
+    virtual ~Display() = default;
+    virtual int logicalDpi() const = 0;
+    // The client size a maximised window gets.
+    virtual QSize maximisedSize() const = 0;
+};
+
+// The set of services handed to the windows by the application.
+struct Services {
+    // Creates the media player that a window names (for example "Form4.MediaPlayer1").
+    std::function<MediaPlayer*(const QString& name, QObject* parent)> createMediaPlayer;
+    std::unique_ptr<HelpViewer> help;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<MessageBoxes> messages;
+    std::unique_ptr<ErrorReport> errors;
+    std::unique_ptr<CursorService> cursor;
+    std::unique_ptr<Display> display;
+};
+
+// The services of the running system: Qt Multimedia players, the desktop opener, Qt's
+// message boxes and the primary screen.
+Services systemServices();
+
+} // namespace zetron

@@ -1,0 +1,51 @@
+// Form2: the intro film window, afterwards the grey full-screen backdrop.
+#include "zoz_2.h"
+
+#include "app/DisplayChecks.h"
+#include "app/Guide.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace zetron {
+
+TForm2::TForm2(Services& services)
+    : Window(services, {QSize(), WindowStyle::Frame::None, Qt::black, false, {}})
+{
+    // Laid out at 676 x 459; maximised when first shown.
+    resize(676, 459);
+    setWindowState(Qt::WindowMaximized);
+}
+
+void TForm2::FormResize()
+{
+    if (screenTooSmall(services().display->maximisedSize())) {
+        services().messages->show(this, kScreenMessage, kScreenCaption, MessageIcon::Error,
+                                  MessageButtons::Ok);
+        Guide::instance().requestTermination();
+    }
+}
+
+void TForm2::resizeEvent(QResizeEvent* event)
+{
+    Window::resizeEvent(event);
+    if (isVisible())
+        FormResize();
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier)) {
+        event->accept();
+        return;
+    }
+    Window::keyPressEvent(event);
+}
+
+void TForm2::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous())
+        event->ignore();
+}
+
+} // namespace zetron

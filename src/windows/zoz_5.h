@@ -1,0 +1,29 @@
+// Form5: the dictionary and quiz window.
+#pragma once
+
+#include "Window.h"
+#include "app/CuePlayer.h"
+
+namespace zetron {
+
+class TForm5 : public Window {
+    Q_OBJECT
+public:
+    explicit TForm5(Services& services);
+
+    // Plays a cue of the window's table and sets the latch.
+    void Dzwiek(const QString& name);
+    // Plays a quiz result sound on the second player; the latch is left alone.
+    void Dzwiek_N(const QString& name);
+
+    bool CuePlayed = false; // the window's cue latch
+
+    MediaPlayer* MediaPlayer1; // cue player
+    MediaPlayer* MediaPlayer2; // quiz result player
+
+private:
+    CuePlayer m_cues;
+    CuePlayer m_resultCues;
+};
+
+} // namespace zetron

@@ -1,0 +1,113 @@
+// Test doubles of the platform services: they record what the windows asked of them.
+#pragma once
+
+#include "platform/Services.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+namespace zetron::testing {
+
+// One shared journal of media commands: "Form4.MediaPlayer2 open fx\fx_l1.wav".
+// Paths are shown relative to the program folder.
+class MediaJournal {
+public:
+    QStringList entries;
+    QStringList of(const QString& player) const;
+    void clear() { entries.clear(); }
+};
+
+class FakeMediaPlayer : public MediaPlayer {
+    Q_OBJECT
+public:
+    FakeMediaPlayer(QString name, MediaJournal& journal, QObject* parent);
+
+    void open(const QString& logicalPath) override;
+    void setDisplay(QWidget* window, const QRect& rect) override;
+    void play() override;
+    void close() override;
+
+    // Simulates the end of playback.
+    void finish() { emit notify(); }
+
+    const QString& name() const { return m_name; }
+    bool isOpen() const { return m_open; }
+    bool isPlaying() const { return m_playing; }
+    const QString& file() const { return m_file; }
+
+private:
+    QString m_name;
+    MediaJournal& m_journal;
+    QString m_file;
+    bool m_open = false;
+    bool m_playing = false;
+};
+
+struct MessageRecord {
+    QString text;
+    QString caption;
+    MessageIcon icon;
+    MessageButtons buttons;
+};
+
+class FakeMessageBoxes : public MessageBoxes {
+public:
+    QList<MessageRecord> shown;
+    MessageResult answer = MessageResult::Yes; // for Yes/No questions
+    MessageResult show(QWidget*, const QString& text, const QString& caption, MessageIcon icon,
+                       MessageButtons buttons) override;
+};
+
+class FakeErrorReport : public ErrorReport {
+public:
+    QStringList reports;
+    void report(const QString& message) override { reports << message; }
+};
+
+class FakeHelpViewer : public HelpViewer {
+public:
+    QStringList shown;
+    void showContents(const QString& logicalPath) override { shown << logicalPath; }
+};
+
+class FakeShell : public Shell {
+public:
+    QStringList opened;
+    void openDocument(const QString& logicalPath) override { opened << logicalPath; }
+};
+
+class FakeCursor : public CursorService {
+public:
+    int counter = 0;
+    void hide() override { --counter; }
+    void show() override { ++counter; }
+};
+
+class FakeDisplay : public Display {
+public:
+    int dpi = 96;
+    QSize maximised{1024, 768};
+    int logicalDpi() const override { return dpi; }
+    QSize maximisedSize() const override { return maximised; }
+};
+
+// The services of one test case, with typed access to every fake.
+struct FakeServices {
+    FakeServices();
+    Services take(); // hands the services to a Guide; the raw pointers below stay valid
+
+    MediaJournal journal;
+    QMap<QString, FakeMediaPlayer*> players;
+    FakeMessageBoxes* messages;
+    FakeErrorReport* errors;
+    FakeHelpViewer* help;
+    FakeShell* shell;
+    FakeCursor* cursor;
+    FakeDisplay* display;
+
+private:
+    Services m_services;
+};
+
+} // namespace zetron::testing

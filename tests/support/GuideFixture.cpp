@@ -1,0 +1,66 @@
+// A fresh guide for one test case.
+#include "GuideFixture.h"
+
+#include "content/Catalogue.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+namespace zetron::testing {
+
+void writeChapterFixture(const QString& folder)
+{
+    QDir root(folder);
+    for (const content::Chapter& chapter : content::chapters()) {
+        const QString name = chapter.folderName().chopped(1);
+        root.mkpath(name);
+        for (int page = 1; page <= chapter.pages; ++page) {
+            const QString base = folder + QLatin1Char('/') + name + QLatin1Char('/');
+            QFile rtf(base + QStringLiteral("txt_%1.rtf").arg(page));
+            rtf.open(QIODevice::WriteOnly);
+            rtf.write(QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial CE;}}"
+                                     "\\pard\\f0\\fs18 %1 strona %2\\par}")
+                          .arg(name).arg(page).toLatin1());
+            QFile txt(base + QStringLiteral("txt_%1.txt").arg(page));
+            txt.open(QIODevice::WriteOnly);
+            txt.write(QStringLiteral("%1 strona %2\r\n").arg(name).arg(page).toLatin1());
+            QImage bitmap(4, 4, QImage::Format_RGB32);
+            bitmap.fill(QColor(page, 40, 200));
+            bitmap.save(base + QStringLiteral("ilus_%1.bmp").arg(page), "BMP");
+        }
+    }
+}
+
+int fixturePageOf(const QImage& illustration)
+{
+    if (illustration.isNull())
+        return 0;
+    return qRed(illustration.pixel(0, 0));
+}
+
+GuideFixture::GuideFixture(bool withChapters)
+{
+    ProgramFolder::setPath(content.path());
+    if (withChapters)
+        writeChapterFixture(content.path());
+    guide = std::make_unique<Guide>(fakes.take());
+    guide->createWindows();
+}
+
+GuideFixture::~GuideFixture()
+{
+    guide.reset();
+    ProgramFolder::setPath(QString());
+}
+
+QString saveWindowPicture(QWidget* widget, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(ZETRON_TEST_ARTIFACTS));
+    const QString file = QStringLiteral(ZETRON_TEST_ARTIFACTS "/") + name + QStringLiteral(".png");
+    widget->grab().save(file);
+    return file;
+}
+
+} // namespace zetron::testing

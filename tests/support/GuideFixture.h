@@ -1,0 +1,42 @@
+// A fresh guide for one test case: fake services, the seven windows, and a content
+// folder of its own.
+#pragma once
+
+#include "FakeServices.h"
+#include "app/Guide.h"
+
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace zetron::testing {
+
+// Writes a small chapter content folder: for every page of every chapter a txt_N.rtf whose
+// text names the chapter folder and page ("kt_01 strona 3"), a tiny ilus_N.bmp whose colour
+// encodes the page number (red = page), and txt_N.txt.
+void writeChapterFixture(const QString& folder);
+
+// The page number that writeChapterFixture encoded into an illustration.
+int fixturePageOf(const QImage& illustration);
+
+class GuideFixture {
+public:
+    // `configure` may change the fakes (display facts) before the windows are created.
+    explicit GuideFixture(bool withChapters = true);
+    ~GuideFixture();
+
+    FakeServices fakes;
+    QTemporaryDir content;
+    std::unique_ptr<Guide> guide;
+
+    FakeMediaPlayer* player(const QString& name) const { return fakes.players.value(name); }
+    QString path(const QString& relative) const { return content.path() + QLatin1Char('/') + relative; }
+};
+
+// Saves a picture of a widget under the test artifacts folder, for a reviewer to look at.
+// Returns the file written.
+QString saveWindowPicture(QWidget* widget, const QString& name);
+
+} // namespace zetron::testing

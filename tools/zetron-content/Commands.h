@@ -1,0 +1,13 @@
+// The sub-commands of zetron-content. Each returns the process exit status:
+// 0 on success, 1 when the input is bad, 2 on misuse.
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace zetron::tool {
+
+int runDemo(const QStringList& args, QTextStream& out, QTextStream& err);
+int runRender(const QStringList& args, QTextStream& out, QTextStream& err);
+
+} // namespace zetron::tool

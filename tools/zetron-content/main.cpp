@@ -1,0 +1,51 @@
+// zetron-content: makes and checks the content folders of the guide.
+#include "Commands.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+void usage(QTextStream& err)
+{
+    err << "użycie: zetron-content POLECENIE ...\n"
+           "  demo KATALOG                    zapisuje przykładową treść przewodnika\n"
+           "  render PLIK --page chapter|dictionary [--png WYJŚCIE] [--lines]\n"
+           "                                  rysuje stronę tak, jak pokazuje ją okno\n";
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Pictures, films and page drawing need a GUI application, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        usage(err);
+        return 2;
+    }
+
+    using Command = std::function<int(const QStringList&, QTextStream&, QTextStream&)>;
+    const std::map<QString, Command> commands = {
+        {QStringLiteral("demo"), zetron::tool::runDemo},
+        {QStringLiteral("render"), zetron::tool::runRender},
+    };
+    const QString name = args.takeFirst();
+    const auto found = commands.find(name);
+    if (found == commands.end()) {
+        err << "zetron-content: nieznane polecenie „" << name << "”\n";
+        usage(err);
+        return 2;
+    }
+    return found->second(args, out, err);
+}
