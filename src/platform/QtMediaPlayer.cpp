@@ -87,6 +87,9 @@ void QtMediaPlayer::onStatusChanged()
         return;
     if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia) {
         m_ended = true;
+        // The film area gives way to the window beneath it; the film stays open until closed.
+        if (m_video)
+            m_video->hide();
         emit notify();
     }
 }

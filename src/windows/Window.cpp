@@ -18,6 +18,7 @@ Window::Window(Services& services, const WindowStyle& style)
     if (style.stayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
+    setObjectName(style.name);
     setWindowTitle(style.title.isEmpty() ? QStringLiteral("ZETRON") : style.title);
     if (style.clientSize.isValid())
         setFixedSize(style.clientSize);

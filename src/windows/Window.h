@@ -12,6 +12,7 @@
 namespace zetron {
 
 struct WindowStyle {
+    QString name; // "Form4"
     QSize clientSize;
     enum class Frame { None, SingleBorder } frame = Frame::None;
     QColor background;

@@ -10,7 +10,7 @@
 namespace zetron {
 
 TForm1::TForm1(Services& services)
-    : Window(services, {kStartWindowSize, WindowStyle::Frame::None, Qt::white, false, {}})
+    : Window(services, {QStringLiteral("Form1"), kStartWindowSize, WindowStyle::Frame::None, Qt::white, false, {}})
 {
     // Only this window follows the system's DPI; the others keep their pixel sizes.
     setFixedSize(scaledStartWindowSize(services.display->logicalDpi()));

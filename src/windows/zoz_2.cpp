@@ -10,7 +10,7 @@
 namespace zetron {
 
 TForm2::TForm2(Services& services)
-    : Window(services, {QSize(), WindowStyle::Frame::None, Qt::black, false, {}})
+    : Window(services, {QStringLiteral("Form2"), QSize(), WindowStyle::Frame::None, Qt::black, false, {}})
 {
     // Laid out at 676 x 459; maximised when first shown.
     resize(676, 459);

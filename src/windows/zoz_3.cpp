@@ -4,7 +4,7 @@
 namespace zetron {
 
 TForm3::TForm3(Services& services)
-    : Window(services, {QSize(790, 590), WindowStyle::Frame::None, QColor(0, 128, 0), true, {}})
+    : Window(services, {QStringLiteral("Form3"), QSize(790, 590), WindowStyle::Frame::None, QColor(0, 128, 0), true, {}})
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form3.MediaPlayer1"), this))
     , m_cues(MediaPlayer1, content::CuePlayer::MainMenu)
 {

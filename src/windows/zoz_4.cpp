@@ -74,7 +74,7 @@ void setShown(QWidget* widget, bool shown)
 } // namespace
 
 TForm4::TForm4(Services& services)
-    : Window(services, {QSize(790, 590), WindowStyle::Frame::None, kGrey, true, {}})
+    : Window(services, {QStringLiteral("Form4"), QSize(790, 590), WindowStyle::Frame::None, kGrey, true, {}})
     , Image1(new Picture(this, QRect(0, 0, 790, 590), true))
     , Image2(new Picture(this, QRect(429, 54, 359, 449), true))
     , Image3(new Picture(this, QRect(796, 4, 105, 105), true))

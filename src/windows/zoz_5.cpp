@@ -4,7 +4,7 @@
 namespace zetron {
 
 TForm5::TForm5(Services& services)
-    : Window(services, {QSize(790, 590), WindowStyle::Frame::None, QColor(192, 192, 192), true, {}})
+    : Window(services, {QStringLiteral("Form5"), QSize(790, 590), WindowStyle::Frame::None, QColor(192, 192, 192), true, {}})
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form5.MediaPlayer1"), this))
     , MediaPlayer2(services.createMediaPlayer(QStringLiteral("Form5.MediaPlayer2"), this))
     , m_cues(MediaPlayer1, content::CuePlayer::Dictionary)

@@ -4,7 +4,7 @@
 namespace zetron {
 
 TForm6::TForm6(Services& services)
-    : Window(services, {QSize(599, 490), WindowStyle::Frame::None, Qt::white, true, {}})
+    : Window(services, {QStringLiteral("Form6"), QSize(599, 490), WindowStyle::Frame::None, Qt::white, true, {}})
 {
 }
 

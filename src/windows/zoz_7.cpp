@@ -9,7 +9,7 @@
 namespace zetron {
 
 TForm7::TForm7(Services& services)
-    : Window(services, {QSize(500, 340), WindowStyle::Frame::SingleBorder,
+    : Window(services, {QStringLiteral("Form7"), QSize(500, 340), WindowStyle::Frame::SingleBorder,
                         QApplication::palette().color(QPalette::Button), true,
                         QStringLiteral("O programie")})
     , Image1(new Picture(this, QRect(0, 0, 500, 340), true))

@@ -3,6 +3,8 @@
 
 #include "platform/ProgramFolder.h"
 
+#include <QWidget>
+
 namespace zetron::testing {
 
 QStringList MediaJournal::of(const QString& player) const
