@@ -22,22 +22,6 @@ QString withTrailingSlash(QString folder)
     return folder;
 }
 
-// The one entry of `folder` whose name matches `name` without regard to case. Several
-// entries can differ only in case on this system; the exact name wins before we get
-// here, and among the others the first in sorted order is taken so the choice is stable.
-QString findWithoutCase(const QString& folder, const QString& name)
-{
-    QDir dir(folder.isEmpty() ? QStringLiteral("/") : folder);
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return {};
-}
-
 } // namespace
 
 QString ProgramFolder::path()
@@ -67,6 +51,36 @@ QString ProgramFolder::relative(const QString& logicalPath)
     return shown;
 }
 
+namespace {
+
+// Depth-first over the names that match each component: the exact name first, then the
+// others that differ only in case, so "kt_01" and "KT_01" side by side are both tried.
+QString resolveBelow(const QString& base, const QStringList& parts, qsizetype index)
+{
+    if (index == parts.size())
+        return base;
+    const QString& part = parts[index];
+    const QString folder = base.isEmpty() ? QStringLiteral(".") : base;
+    const QString prefix = base.isEmpty() || base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    QStringList candidates;
+    if (QFileInfo::exists(prefix + part))
+        candidates << part;
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry != part && entry.compare(part, Qt::CaseInsensitive) == 0)
+            candidates << entry;
+    }
+    for (const QString& candidate : candidates) {
+        const QString found = resolveBelow(prefix + candidate, parts, index + 1);
+        if (!found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+} // namespace
+
 QString resolvePath(const QString& logicalPath)
 {
     QString path = logicalPath;
@@ -74,30 +88,19 @@ QString resolvePath(const QString& logicalPath)
     if (path.isEmpty() || QFileInfo::exists(path))
         return path;
 
-    // Walk the components; keep the longest prefix that exists and fix the case below it.
+    // Keep the longest part that exists as written; only the rest is looked up without case.
     const bool absolute = path.startsWith(QLatin1Char('/'));
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString resolved = absolute ? QStringLiteral("/") : QString();
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString& part = parts[i];
-        const QString base = resolved.isEmpty() ? QStringLiteral(".") : resolved;
-        QString next = part;
-        if (!QFileInfo::exists(base + QLatin1Char('/') + part)) {
-            const QString match = findWithoutCase(base, part);
-            if (match.isEmpty()) {
-                // Nothing matches: the rest is appended as given, so opening fails as usual.
-                QStringList rest = parts.mid(i);
-                return resolved + (resolved.isEmpty() || resolved.endsWith(QLatin1Char('/'))
-                                       ? QString() : QStringLiteral("/"))
-                    + rest.join(QLatin1Char('/'));
-            }
-            next = match;
-        }
-        if (!resolved.isEmpty() && !resolved.endsWith(QLatin1Char('/')))
-            resolved += QLatin1Char('/');
-        resolved += next;
+    qsizetype known = 0;
+    QString base = absolute ? QStringLiteral("/") : QString();
+    const QString programFolder = ProgramFolder::path();
+    if (path.startsWith(programFolder)) {
+        base = programFolder.chopped(1);
+        known = programFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts).size();
     }
-    return resolved;
+    const QString found = resolveBelow(base, parts, known);
+    // Nothing matches: the path as given, so that opening it fails as usual.
+    return found.isEmpty() ? path : found;
 }
 
 bool isPlainFileName(const QString& name)
