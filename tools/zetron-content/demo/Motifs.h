@@ -14,6 +14,8 @@ enum class Motif {
     PowerSupply, PcCase, Keyboard, Mouse, Trackball, Cable, Floppy, HardDisk, ZipDisk,
     OpticalDisc, MemoryCard, FlashDrive, OperatingSystemWindow, Printer, Scanner,
     CrtMonitor, LcdMonitor, Joystick, Speaker, Headphones, Microphone,
+    AllInOneComputer, CpuCooler, FileExplorer, StartMenu, ControlPanel, DotMatrixPrinter,
+    LaserPrinter, InkCartridge, SlideScanner, Gamepad, SteeringWheel, SpeakerSet, PictureTube,
 };
 
 // The motif for a chapter folder ("kt_01\\") and a topic: a page heading or a film name.
