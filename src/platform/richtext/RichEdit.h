@@ -25,7 +25,9 @@ struct RangeResult {
     QList<DrawnLine> lines;  // the lines that fit whole, top to bottom
 };
 
-class Document; // the parsed page, private to the renderer
+class Document;    // the parsed page, private to the renderer
+class PageLayout;  // the lines of the last request
+class TextFormats; // the document's fonts for the default font
 
 // Stand-in for the platform's rich edit control and its format-range request. It loads an
 // RTF file (one starting with "{\rtf") or plain Windows-1250 text, and lays the text out at
@@ -54,9 +56,11 @@ public:
     QString text() const;
 
     // The format-range request. `rectTwips` is the rendering rectangle in twips (1440 to the
-    // inch); characters [from, to) are laid out from its top; with `render` the lines that
-    // fit whole are drawn with `painter` (which may be null when not rendering). The painter's
-    // background is left as it is: only the glyphs, rules and pictures are drawn.
+    // inch): its x, y, width and height, so QRect(0, 0, right, bottom) for a rectangle with
+    // those right and bottom edges. Characters [from, to) are laid out from its top; with
+    // `render` the lines that fit whole are drawn with `painter` (which may be null when not
+    // rendering). The painter's background is left as it is: only the glyphs, rules and
+    // pictures are drawn.
     RangeResult formatRange(QPainter* painter, const QRect& rectTwips, int from, int to, bool render);
 
     // Drops the layout kept from the last request.
@@ -65,6 +69,8 @@ public:
 private:
     QFont m_defaultFont;
     std::unique_ptr<Document> m_document;
+    std::unique_ptr<TextFormats> m_formats;
+    std::unique_ptr<PageLayout> m_layout;
 };
 
 } // namespace zetron::richtext

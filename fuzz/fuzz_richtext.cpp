@@ -1,0 +1,47 @@
+// Feeds arbitrary bytes to the rich-text renderer: loading, laying out and drawing a page must
+// never crash, hang or read out of bounds, whatever the file holds.
+#include "platform/richtext/PageFormat.h"
+#include "platform/richtext/RichEdit.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+QGuiApplication* application = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    // Fonts need a GUI application; no display is needed.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    application = new QGuiApplication(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace zetron::richtext;
+    static const PageFormat format = chapterPageFormat();
+    static QImage page = blankPage(format);
+
+    RichEdit edit(format.font);
+    edit.load(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    page.fill(Qt::white);
+    const RangeResult result = drawPage(edit, page);
+    if (result.firstNotDrawn < 0 || result.firstNotDrawn > edit.textLength())
+        std::abort();
+    for (const DrawnLine& line : result.lines) {
+        if (line.height <= 0 || line.y < 0 || line.y + line.height > format.size.height())
+            std::abort();
+    }
+    // A range that starts inside the text, measured only.
+    const int length = edit.textLength();
+    if (length > 0)
+        edit.formatRange(nullptr, QRect(0, 0, 5385, 6735), length / 2, length, false);
+    return 0;
+}
