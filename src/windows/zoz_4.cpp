@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
+#include "platform/richtext/PageFormat.h"
 #include "zoz_7.h"
 
 #include <QPainter>
@@ -18,14 +19,6 @@ namespace zetron {
 namespace {
 
 const QColor kGrey(128, 128, 128);
-constexpr QSize kPageSize(359, 449);
-
-QImage blankPage()
-{
-    QImage page(kPageSize, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    return page;
-}
 
 // Positions of the section links and their bullets, in label order Label7 .. Label14.
 struct LinkPlace {
@@ -111,13 +104,13 @@ TForm4::TForm4(Services& services)
     , Image24(hiddenPanel(this))
     , Bullets{}
     , Links{}
-    , RichEdit1(pixelFont(QStringLiteral("Arial"), 12))
+    , RichEdit1(richtext::chapterPageFormat().font)
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form4.MediaPlayer1"), this))
     , MediaPlayer2(services.createMediaPlayer(QStringLiteral("Form4.MediaPlayer2"), this))
     , m_cues(MediaPlayer2, content::CuePlayer::Viewer)
 {
     Image1->setImage(artwork(QStringLiteral(":/viewer/background.svg"), size()));
-    Image3->setImage(blankPage());
+    Image3->setImage(richtext::blankPage(richtext::chapterPageFormat()));
     Image2->setImage(Image3->image());
     Label15->hide();
     Label18->hide();
@@ -268,14 +261,7 @@ void TForm4::DrawPage(int page)
     const QString number = QString::number(page);
     Image2->setImage(Image3->image());
     RichEdit1.loadFromFile(ProgramFolder::join(ChapterFolder + QStringLiteral("txt_") + number + QStringLiteral(".rtf")));
-    {
-        QImage& surface = Image2->surface();
-        QPainter painter(&surface);
-        const int ppi = 96;
-        const QRect twips(0, 0, surface.width() * 1440 / ppi, surface.height() * 1440 / ppi);
-        RichEdit1.formatRange(&painter, twips, 0, RichEdit1.textLength(), true);
-        RichEdit1.releaseLayout();
-    }
+    richtext::drawPage(RichEdit1, Image2->surface());
     Image2->update();
     Image4->setImage(loadPicture(ProgramFolder::join(ChapterFolder + QStringLiteral("ilus_") + number + QStringLiteral(".bmp"))));
 }
