@@ -15,6 +15,12 @@ QGuiApplication* application = nullptr;
 
 } // namespace
 
+// The font database that Qt builds once through fontconfig lives until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libfreetype\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     // Fonts need a GUI application; no display is needed.
@@ -39,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (line.height <= 0 || line.y < 0 || line.y + line.height > format.size.height())
             std::abort();
     }
+    // The application's event loop lets Qt trim its font caches between pages; so does this.
+    QCoreApplication::processEvents();
     // A range that starts inside the text, measured only.
     const int length = edit.textLength();
     if (length > 0)

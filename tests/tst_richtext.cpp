@@ -666,6 +666,11 @@ private slots:
         while (tenMegabytes.size() < 10 * 1024 * 1024)
             tenMegabytes += sentence;
         QTest::newRow("ten megabytes of text") << tenMegabytes + "}";
+        QByteArray everyLetter = "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}{\\f2 Nieznany;}}";
+        for (int i = 0; i < 200000; ++i)
+            everyLetter += "\\f" + QByteArray::number(i % 3) + "\\fs" + QByteArray::number(8 + i % 40) + "\\b"
+                           + QByteArray::number(i % 2) + " a";
+        QTest::newRow("a style for every letter") << everyLetter + "}";
         QTest::newRow("ten megabytes of paragraphs") << "{\\rtf1 " + QByteArray("\\par ").repeated(2 * 1024 * 1024) + "}";
         QTest::newRow("ten megabytes of one word") << "{\\rtf1 " + QByteArray(10 * 1024 * 1024, 'x') + "}";
         QTest::newRow("ten megabytes of plain text") << QByteArray("wiersz tekstu\r\n").repeated(700000);

@@ -58,6 +58,9 @@ void DocumentBuilder::setStyle(const CharStyle& style)
 {
     auto found = m_styleIndex.constFind(style);
     if (found == m_styleIndex.cend()) {
+        // Each style needs a font of its own; past the limit the text keeps the style it has.
+        if (m_document.styles.size() >= kMaxStyles)
+            return;
         found = m_styleIndex.insert(style, int(m_document.styles.size()));
         m_document.styles.append(style);
     }

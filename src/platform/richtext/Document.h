@@ -12,6 +12,8 @@ namespace zetron::richtext {
 // A page shows a few thousand characters; beyond this many a file is cut, which bounds the
 // memory that a damaged or hostile file can make us hold.
 inline constexpr int kMaxTextLength = 1 << 20;
+// Real pages use a few dozen character styles.
+inline constexpr int kMaxStyles = 4096;
 
 // A paragraph end in the text. A table cell ends with a tab, a manual line break is the
 // vertical tab, as the platform's control reports them.

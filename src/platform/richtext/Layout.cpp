@@ -10,10 +10,11 @@ namespace zetron::richtext {
 
 namespace {
 
-// Text is given to a layout in pieces of this many characters, and a larger piece only when
-// the lines of a page really reach the end of one: a paragraph of megabytes costs no more
-// than the page it fills.
+// Text is given to a layout in pieces of at most this many characters and runs of one style,
+// and a larger piece only when the lines of a page really reach the end of one: a paragraph
+// of megabytes, or of a style change at every letter, costs no more than the page it fills.
 constexpr int kFirstChunk = 8192;
+constexpr int kFirstChunkRuns = 256;
 constexpr int kMaxDefaultTabStops = 256;
 
 // The line breaker must not see a picture as a place to break, and must give it the
@@ -91,6 +92,9 @@ void TextFormats::build(int style)
     }
     if (s.halfPoints > 0)
         font.setPixelSize(std::max(1, (s.halfPoints * 2 + 1) / 3)); // half-points at 96 ppi
+    // Raised and lowered text is drawn smaller still; it must keep a size.
+    if (s.vertical != VerticalPosition::Baseline && font.pixelSize() < 2)
+        font.setPixelSize(2);
     font.setBold(s.bold);
     font.setItalic(s.italic);
     font.setUnderline(s.underline);
@@ -276,8 +280,12 @@ PageLayout::PartResult PageLayout::layoutPart(const Paragraph& paragraph, int fr
         return std::clamp(leftIndent + (first ? firstIndent : 0), 0, std::max(0, column.width - 1));
     };
 
-    for (qint64 chunk = kFirstChunk;; chunk *= 4) {
-        const int end = to - from > chunk ? int(from + chunk) : to;
+    const int firstRun = m_document.runAt(from);
+    for (qint64 chunk = kFirstChunk, runs = kFirstChunkRuns;; chunk *= 4, runs *= 4) {
+        int end = to - from > chunk ? int(from + chunk) : to;
+        // Runs after the one at `from` start after it, so the piece is never empty.
+        if (firstRun + runs < m_document.runs.size())
+            end = std::min(end, m_document.runs[firstRun + runs].start);
         const bool truncated = end < to;
 
         auto layout = std::make_unique<QTextLayout>();
