@@ -37,17 +37,6 @@ enum class Destination : quint8 {
     Skip,        // a group whose content is not shown
 };
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 int boundTwips(int value)
 {
     return std::clamp(value, -kMaxTwips, kMaxTwips);

@@ -16,6 +16,13 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+bool isTextByte(char c)
+{
+    return c != '\\' && c != '{' && c != '}' && c != '\r' && c != '\n';
+}
+
+} // namespace
+
 int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -27,12 +34,6 @@ int hexValue(char c)
     return -1;
 }
 
-bool isTextByte(char c)
-{
-    return c != '\\' && c != '{' && c != '}' && c != '\r' && c != '\n';
-}
-
-} // namespace
 
 Token RtfTokenizer::next()
 {

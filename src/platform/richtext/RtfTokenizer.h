@@ -26,6 +26,9 @@ struct Token {
     quint8 byte = 0;        // of a hex byte
 };
 
+// The value of one hexadecimal digit, or -1 for any other byte.
+int hexValue(char c);
+
 class RtfTokenizer {
 public:
     // A control word is at most 32 letters; longer ones are cut (and match nothing).
