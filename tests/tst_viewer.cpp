@@ -8,6 +8,9 @@
 #include "windows/zoz_7.h"
 
 #include <QFile>
+#include <QMap>
+
+#include <array>
 #include <QtTest>
 
 using namespace zetron;
@@ -38,34 +41,33 @@ QString drawnText()
     return Form4->RichEdit1.text().trimmed();
 }
 
+// The numbers among `numbers` whose control is shown.
+template <typename Numbers, typename Control>
+QList<int> shownAmong(const Numbers& numbers, Control control)
+{
+    QList<int> result;
+    for (int number : numbers) {
+        if (shown(control(number)))
+            result << number;
+    }
+    return result;
+}
+
+constexpr std::array<int, 8> kLinkLabels = {7, 8, 9, 10, 11, 12, 13, 14};
+
 QList<int> shownLinks()
 {
-    QList<int> labels;
-    for (int label = 7; label <= 14; ++label) {
-        if (shown(Form4->link(label)))
-            labels << label;
-    }
-    return labels;
+    return shownAmong(kLinkLabels, [](int label) { return Form4->link(label); });
 }
 
 QList<int> shownPanels()
 {
-    QList<int> panels;
-    for (int number : content::kSectionPanels) {
-        if (shown(Form4->sectionPanel(number)))
-            panels << number;
-    }
-    return panels;
+    return shownAmong(content::kSectionPanels, [](int number) { return Form4->sectionPanel(number); });
 }
 
 QList<int> litBullets()
 {
-    QList<int> labels;
-    for (int label = 7; label <= 14; ++label) {
-        if (shown(Form4->bullet(label)))
-            labels << label;
-    }
-    return labels;
+    return shownAmong(kLinkLabels, [](int label) { return Form4->bullet(label); });
 }
 
 // Both covers and media buttons, as one line that a failing comparison shows whole.

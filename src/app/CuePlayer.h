@@ -14,8 +14,6 @@ public:
     // name the table does not know plays nothing but still stops it. Failures are silent.
     void play(const QString& name);
 
-    MediaPlayer* player() const { return m_player; }
-
 private:
     MediaPlayer* m_player;
     content::CuePlayer m_table;

@@ -43,7 +43,6 @@ public:
     void setImage(const QImage& image);
     const QImage& image() const { return m_image; }
     QImage& surface() { return m_image; }
-    bool isStretched() const { return m_stretch; }
 
 signals:
     void mouseMoved();
@@ -65,7 +64,6 @@ public:
     enum class Kind { Disc, Rectangle, Line };
     Shape(QWidget* parent, const QRect& geometry, Kind kind, const QColor& fill,
           const QColor& outline = Qt::black);
-    Kind kind() const { return m_kind; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

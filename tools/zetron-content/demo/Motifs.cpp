@@ -1007,15 +1007,24 @@ void drawMouse(QPainter& p, qreal phase)
     desktop(p, QRectF(138, 14, 48, 32), phase);
 }
 
+// A desk device's rounded base, from `left` to `right` on the floor line `bottom`, rising
+// through `shoulder` to a flat crown at `top`, filled and returned for the gloss.
+QPainterPath domedBase(QPainter& p, qreal left, qreal right, qreal top, qreal shoulder, qreal bottom,
+                       const QColor& colour)
+{
+    QPainterPath base;
+    base.moveTo(left, bottom);
+    base.cubicTo(left - 4, shoulder, 60, top, 100, top);
+    base.cubicTo(140, top, right + 4, shoulder, right, bottom);
+    base.closeSubpath();
+    fillPath(p, base, shaded(QRectF(left - 4, top, right - left + 8, bottom - top), colour), 1.3);
+    return base;
+}
+
 void drawTrackball(QPainter& p, qreal phase)
 {
     floorShadow(p, QPointF(100, 130), 80, 10);
-    QPainterPath base;
-    base.moveTo(30, 122);
-    base.cubicTo(26, 80, 60, 60, 100, 60);
-    base.cubicTo(140, 60, 174, 80, 170, 122);
-    base.closeSubpath();
-    fillPath(p, base, shaded(QRectF(26, 60, 148, 62), QColor(70, 74, 86)), 1.3);
+    const QPainterPath base = domedBase(p, 30, 170, 60, 80, 122, QColor(70, 74, 86));
     gloss(p, base, 50);
     polygon(p, {{30, 122}, {170, 122}, {168, 128}, {32, 128}}, QColor(40, 42, 50));
     QPainterPath left;
@@ -1546,12 +1555,7 @@ void drawLcdMonitor(QPainter& p, qreal phase)
 void drawJoystick(QPainter& p, qreal phase)
 {
     floorShadow(p, QPointF(100, 134), 80, 9);
-    QPainterPath base;
-    base.moveTo(34, 128);
-    base.cubicTo(30, 100, 60, 90, 100, 90);
-    base.cubicTo(140, 90, 170, 100, 166, 128);
-    base.closeSubpath();
-    fillPath(p, base, shaded(QRectF(30, 90, 140, 38), QColor(54, 56, 64)), 1.3);
+    const QPainterPath base = domedBase(p, 34, 166, 90, 100, 128, QColor(54, 56, 64));
     gloss(p, base, 50);
     const bool fire = std::fmod(phase * 2, 1.0) < 0.25;
     lamp(p, QPointF(56, 108), 5, QColor(230, 50, 40), fire);
