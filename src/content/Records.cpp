@@ -63,6 +63,16 @@ Result<THaslo> THaslo::read(QByteArrayView record)
     return in.finish(std::move(entry));
 }
 
+QByteArrayView THaslo::headwordBytes(QByteArrayView record)
+{
+    return RecordReader(record).readShortString(kHasloCapacity);
+}
+
+QString THaslo::headword(QByteArrayView record)
+{
+    return RecordReader(record).readText(kHasloCapacity);
+}
+
 Result<QByteArray> THaslo::write() const
 {
     RecordWriter out(kSize);

@@ -49,6 +49,10 @@ struct THaslo {
     QString pictureFile() const { return hasPicture() ? namedFile(Plik_Obrazka) : QString(); }
 
     static Result<THaslo> read(QByteArrayView record);
+    // The headword alone, for readers that need nothing else of the record (the list, the
+    // search): its Windows-1250 bytes, and decoded. Empty for a record too short to hold it.
+    static QByteArrayView headwordBytes(QByteArrayView record);
+    static QString headword(QByteArrayView record);
     // Refuses a field too long or outside Windows-1250, a definition name that is not a plain
     // file name, and a picture name that is not plain or that no reader would look at.
     Result<QByteArray> write() const;
