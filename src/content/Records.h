@@ -1,6 +1,6 @@
 // The records of the guide's three record files: the dictionary, the quiz questions and the
 // index. Each struct mirrors its record byte for byte; the offsets in the comments are the
-// layout, the same one the README's "Record files" table gives for content authors.
+// layout, the same one the README's table of record files gives for content authors.
 // Integers are little-endian; a short string of capacity C is a length byte and C
 // Windows-1250 character bytes. `read` takes one whole record; `write` gives one back with
 // every byte after a value zero.
