@@ -47,13 +47,13 @@ QString fileKey(const QString& name)
     return name.toLower();
 }
 
-void checkName(const QString& name, int capacity, const QString& field, const TsvRow& row)
+void checkName(const QString& name, int capacity, const QString& field, const QString& sourceName, const TsvRow& row)
 {
     if (!isPlainFileName(name))
-        throw DemoError{dataError(kDictionarySource, row.line,
+        throw DemoError{dataError(sourceName, row.line,
                                   QStringLiteral("%1 „%2” nie jest zwykłą nazwą pliku").arg(field, name))};
     if (name.size() > capacity)
-        throw DemoError{dataError(kDictionarySource, row.line,
+        throw DemoError{dataError(sourceName, row.line,
                                   QStringLiteral("%1 „%2” ma więcej niż %3 znaków").arg(field, name).arg(capacity))};
 }
 
@@ -89,9 +89,9 @@ QList<DictionaryEntry> parseDictionaryTsv(const QByteArray& tsv, const QString& 
         entry.hasPicture = row.fields.at(2).toInt(&number);
         if (!number || entry.hasPicture < 0 || entry.hasPicture > 255)
             throw fail(QStringLiteral("Ma_Obrazek „%1” nie jest liczbą od 0 do 255").arg(row.fields.at(2)));
-        checkName(entry.textFile, kTextFileCapacity, QStringLiteral("Plik_Tekstu"), row);
+        checkName(entry.textFile, kTextFileCapacity, QStringLiteral("Plik_Tekstu"), sourceName, row);
         if (entry.hasPicture == 1 || !entry.pictureFile.isEmpty())
-            checkName(entry.pictureFile, kPictureFileCapacity, QStringLiteral("Plik_Obrazka"), row);
+            checkName(entry.pictureFile, kPictureFileCapacity, QStringLiteral("Plik_Obrazka"), sourceName, row);
         entries.append(entry);
     }
     return entries;

@@ -588,43 +588,58 @@ void drawGraphicsTablet(QPainter& p)
 
 void drawOpticalFibre(QPainter& p)
 {
-    // a bundle leaves its black sheath and fans out; every fibre carries light to its end
-    static const QColor kLights[] = {QColor(60, 220, 255), QColor(120, 255, 140), QColor(255, 90, 200),
-                                     QColor(255, 240, 120), QColor(140, 160, 255)};
-    const QPointF start(70, 104);
-    for (int i = 0; i < 15; ++i) {
-        const qreal t = i / 14.0;
-        const qreal angle = (-78 + t * 92) * kTau / 360;
-        const qreal length = 92 + 22 * std::sin(i * 2.3);
+    // a patch lead: its orange jacket ends in a fan of bare fibres, each carrying light
+    static const QColor kLights[] = {QColor(40, 200, 255), QColor(90, 230, 120), QColor(255, 70, 190),
+                                     QColor(255, 220, 60), QColor(120, 140, 255)};
+    const QPointF start(84, 100);
+    for (int i = 0; i < 19; ++i) {
+        const qreal t = i / 18.0;
+        const qreal angle = (-84 + t * 96) * kTau / 360;
+        const qreal length = 86 + 18 * std::sin(i * 2.3);
         const QPointF end = start + QPointF(std::cos(angle) * length, std::sin(angle) * length);
         QPainterPath fibre;
-        fibre.moveTo(start + QPointF(0, (t - 0.5) * 8));
-        fibre.cubicTo(start + QPointF(24, (t - 0.5) * 10), end - QPointF(std::cos(angle) * 40, std::sin(angle) * 40),
+        fibre.moveTo(start + QPointF(0, (t - 0.5) * 10));
+        fibre.cubicTo(start + QPointF(22, (t - 0.5) * 12), end - QPointF(std::cos(angle) * 36, std::sin(angle) * 36),
                       end);
         const QColor colour = kLights[i % 5];
         QLinearGradient glow(start, end);
-        glow.setColorAt(0, QColor(200, 210, 220, 150));
+        glow.setColorAt(0, QColor(170, 185, 200));
         glow.setColorAt(1, colour);
-        p.setPen(QPen(QBrush(glow), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QBrush(glow), 1.8, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(fibre);
-        QRadialGradient halo(end, 7);
+        QRadialGradient halo(end, 8);
         QColor inner = colour;
-        inner.setAlpha(200);
+        inner.setAlpha(220);
         QColor outer = colour;
         outer.setAlpha(0);
         halo.setColorAt(0, inner);
         halo.setColorAt(1, outer);
         p.setPen(Qt::NoPen);
         p.setBrush(halo);
-        p.drawEllipse(end, 7, 7);
-        ellipse(p, end, 1.6, 1.6, Qt::white, 0);
+        p.drawEllipse(end, 8, 8);
+        ellipse(p, end, 2, 2, Qt::white, 0);
     }
-    QPainterPath sheath;
-    sheath.moveTo(-4, 118);
-    sheath.cubicTo(30, 116, 46, 106, 72, 104);
-    cable(p, sheath, QColor(40, 42, 50), 14);
-    box(p, QRectF(62, 96, 12, 16), 2, QColor(200, 204, 212), 1);
+    floorShadow(p, QPointF(40, 138), 50, 6);
+    QPainterPath jacket;
+    jacket.moveTo(-6, 132);
+    jacket.cubicTo(30, 132, 52, 104, 84, 100);
+    cable(p, jacket, QColor(240, 140, 40), 16);
+    box(p, QRectF(74, 90, 14, 20), 3, QColor(200, 204, 212), 1.1);
+
+    // the fibre cut across: the core that carries the light, the cladding that keeps it in,
+    // and the coating
+    const QPointF c(40, 42);
+    ellipse(p, c, 30, 30, QColor(255, 255, 255), 1);
+    ellipse(p, c, 24, 24, shaded(QRectF(16, 18, 48, 48), QColor(240, 140, 40)), 1.1);
+    ellipse(p, c, 16, 16, QColor(236, 240, 246), 0.9);
+    QRadialGradient core(c, 8);
+    core.setColorAt(0, QColor(255, 255, 255));
+    core.setColorAt(0.5, QColor(120, 230, 255));
+    core.setColorAt(1, QColor(40, 170, 240));
+    ellipse(p, c, 7, 7, core, 0.8);
+    p.setPen(QPen(QColor(120, 124, 134), 1, Qt::DashLine));
+    p.drawLine(QPointF(68, 56), QPointF(80, 92));
 }
 
 // ---- plugs and sockets -------------------------------------------------------------------
