@@ -829,8 +829,9 @@ void drawRj45Plug(QPainter& p)
 {
     floorShadow(p, QPointF(104, 120), 90, 8);
     p.save();
-    p.translate(92, 70);
+    p.translate(98, 68);
     p.rotate(-12);
+    p.scale(1.25, 1.25);
     // the cable and its boot
     QPainterPath lead;
     lead.moveTo(40, 0);
@@ -849,12 +850,14 @@ void drawRj45Plug(QPainter& p)
                                     QColor(170, 200, 250), QColor(40, 150, 60), QColor(220, 190, 160), QColor(130, 80, 40)};
     for (int i = 0; i < 8; ++i) {
         const qreal y = body.top() + 3 + (body.height() - 6) * (i + 0.5) / 8;
-        p.setPen(QPen(kWires[i], 2.6, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(kWires[i].darker(130), 3.4, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(-44, y), QPointF(24, y * 0.7));
+        p.setPen(QPen(kWires[i], 2.4, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(QPointF(-44, y), QPointF(24, y * 0.7));
     }
     QPainterPath clear;
     clear.addRoundedRect(body, 3, 3);
-    fillPath(p, clear, QColor(225, 238, 248, 140), 1.2);
+    fillPath(p, clear, QColor(225, 238, 248, 90), 1.2);
     gloss(p, clear, 110);
     for (int i = 0; i < 8; ++i) {
         const qreal y = body.top() + 3 + (body.height() - 6) * (i + 0.5) / 8;
@@ -870,46 +873,44 @@ void drawRj45Plug(QPainter& p)
     fillPath(p, latch, QColor(215, 230, 242, 200), 1);
     p.restore();
     // the socket it goes into
-    box(p, QRectF(2, 72, 26, 30), 2, QColor(190, 194, 202), 1);
-    rj45Socket(p, QRectF(6, 78, 18, 18));
+    box(p, QRectF(2, 70, 28, 32), 2, QColor(190, 194, 202), 1);
+    rj45Socket(p, QRectF(5, 76, 22, 22));
 }
 
 // ---- parts on the board ------------------------------------------------------------------
 
 void drawCmosBattery(QPainter& p)
 {
-    floorShadow(p, QPointF(100, 128), 90, 9);
+    floorShadow(p, QPointF(100, 134), 94, 8);
     // a corner of the board with its tracks
-    polygon(p, {{24, 70}, {184, 70}, {198, 126}, {2, 126}}, shaded(QRectF(2, 70, 196, 56), QColor(34, 110, 66)), 1.1);
-    polygon(p, {{2, 126}, {198, 126}, {198, 131}, {2, 131}}, QColor(22, 70, 42), 1);
-    p.setPen(QPen(QColor(90, 170, 110), 1.2));
-    for (int i = 0; i < 5; ++i)
-        p.drawLine(QPointF(30 + i * 10, 74), QPointF(10 + i * 12, 122));
+    polygon(p, {{20, 52}, {186, 52}, {198, 128}, {2, 128}}, shaded(QRectF(2, 52, 196, 76), QColor(34, 110, 66)), 1.1);
+    polygon(p, {{2, 128}, {198, 128}, {198, 133}, {2, 133}}, QColor(22, 70, 42), 1);
+    p.setPen(QPen(QColor(90, 170, 110), 1.4));
+    for (int i = 0; i < 4; ++i)
+        p.drawLine(QPointF(26 + i * 9, 56), QPointF(8 + i * 10, 124));
+    label(p, QRectF(150, 112, 44, 12), QStringLiteral("BAT1"), 8, QColor(230, 240, 230));
     // the black holder and the coin cell in it
-    ellipse(p, QPointF(112, 100), 56, 18, QColor(30, 32, 38), 1.1);
-    polygon(p, {{150, 90}, {172, 84}, {176, 96}, {156, 104}}, shaded(QRectF(150, 84, 26, 20), QColor(200, 204, 212)), 1);
-    const QPointF cell(110, 92);
-    p.setPen(inkPen(1.2));
-    p.setBrush(shadedAcross(QRectF(62, 92, 96, 10), QColor(190, 194, 202)));
+    ellipse(p, QPointF(104, 94), 76, 28, QColor(30, 32, 38), 1.1);
+    const QPointF cell(102, 84);
+    const qreal rx = 64, ry = 23, thick = 11;
     QPainterPath side;
-    side.moveTo(62, 92);
-    side.lineTo(62, 100);
-    side.arcTo(QRectF(62, 84, 96, 32), 180, 180);
-    side.lineTo(158, 92);
+    side.moveTo(cell.x() - rx, cell.y());
+    side.lineTo(cell.x() - rx, cell.y() + thick);
+    side.arcTo(QRectF(cell.x() - rx, cell.y() + thick - ry, 2 * rx, 2 * ry), 180, 180);
+    side.lineTo(cell.x() + rx, cell.y());
     side.closeSubpath();
-    p.drawPath(side);
-    QRadialGradient top(cell + QPointF(-18, -8), 60);
-    top.setColorAt(0, QColor(250, 250, 252));
-    top.setColorAt(1, QColor(170, 174, 184));
-    ellipse(p, cell, 48, 16, top, 1.2);
-    ellipse(p, cell, 40, 12.5, Qt::NoBrush, 0.5);
-    label(p, QRectF(cell.x() - 34, cell.y() - 9, 68, 9), QStringLiteral("CR2032"), 8, QColor(60, 64, 74));
-    label(p, QRectF(cell.x() - 34, cell.y() - 1, 68, 8), QStringLiteral("3V  +"), 6.5, QColor(60, 64, 74));
-    // the spring clip over it
-    polygon(p, {{64, 80}, {82, 86}, {80, 90}, {62, 84}}, shaded(QRectF(62, 80, 20, 10), QColor(200, 204, 212)), 0.9);
-    label(p, QRectF(6, 36, 90, 12), QStringLiteral("BAT1"), 9, QColor(60, 64, 74), true, Qt::AlignLeft);
-    p.setPen(QPen(QColor(120, 124, 134), 1));
-    p.drawLine(QPointF(30, 48), QPointF(60, 82));
+    fillPath(p, side, shadedAcross(QRectF(cell.x() - rx, 0, 2 * rx, 1), QColor(186, 190, 198)), 1.2);
+    QRadialGradient top(cell + QPointF(-24, -10), 80);
+    top.setColorAt(0, QColor(252, 252, 254));
+    top.setColorAt(1, QColor(168, 172, 182));
+    ellipse(p, cell, rx, ry, top, 1.2);
+    ellipse(p, cell, rx - 9, ry - 4, Qt::NoBrush, 0.6);
+    label(p, QRectF(cell.x() - 40, cell.y() - 12, 80, 12), QStringLiteral("CR2032"), 11, QColor(60, 64, 74));
+    label(p, QRectF(cell.x() - 40, cell.y() + 0, 80, 10), QStringLiteral("3V  +"), 8, QColor(60, 64, 74));
+    // the spring clip that holds it down
+    polygon(p, {{150, 70}, {184, 62}, {188, 72}, {156, 82}}, shaded(QRectF(150, 62, 38, 20), QColor(206, 208, 214)), 1);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 1.4));
+    p.drawLine(QPointF(154, 72), QPointF(182, 65));
 }
 
 void drawJumper(QPainter& p)

@@ -123,18 +123,23 @@ const Subject* findSubject(const QString& key)
     return nullptr;
 }
 
-// A pale light behind the subject that fades to white at the edges, so the picture sits on
+// A pale light behind the subject that reaches white at every edge, so the picture sits on
 // the white page around it without a visible border.
 void drawGround(QPainter& p, const QRectF& area)
 {
     p.fillRect(area, Qt::white);
-    const QPointF centre(area.center().x(), area.top() + area.height() * 0.55);
-    const qreal radius = std::max(area.width(), area.height()) * 0.62;
-    QRadialGradient glow(centre, radius);
+    p.save();
+    // an ellipse as wide and as high as the picture, centred a little below the middle
+    p.translate(area.center().x(), area.top() + area.height() * 0.52);
+    p.scale(area.width() / 2, area.height() * 0.52);
+    QRadialGradient glow(QPointF(0, 0), 1);
     glow.setColorAt(0, QColor(226, 235, 246));
-    glow.setColorAt(0.65, QColor(241, 245, 251));
+    glow.setColorAt(0.6, QColor(240, 245, 251));
     glow.setColorAt(1, Qt::white);
-    p.fillRect(area, glow);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(0, 0), 1, 1);
+    p.restore();
 }
 
 constexpr int kLargestSide = 2000;
