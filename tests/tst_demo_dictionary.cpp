@@ -91,7 +91,11 @@ DrawnPage drawnDefinition(const QByteArray& file)
     return {richtext::drawPage(edit, page), edit.textLength()};
 }
 
+enum class Reader { Dictionary, Definitions, Pictures };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Reader)
 
 class DemoDictionaryTest : public QObject {
     Q_OBJECT
@@ -239,33 +243,70 @@ private slots:
 
     // ---- the readers ------------------------------------------------------------------------
 
-    void dictionaryReaderRefusesWhatARecordCannotHold_data()
+    void readersRefuseBadData_data()
     {
-        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<Reader>("reader");
+        QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("error");
-        QTest::newRow("fields") << QByteArray("Bit\tbit.txt\t0") << QStringLiteral("3 pól zamiast 4");
-        QTest::newRow("headword 31") << QByteArray(31, 'A') + "\ta.txt\t0\t" << QStringLiteral("od 1 do 30 znaków");
-        QTest::newRow("headword empty") << QByteArray("\ta.txt\t0\t") << QStringLiteral("od 1 do 30 znaków");
-        QTest::newRow("text file 21") << QByteArray("Bit\t") + QByteArray(17, 'a') + ".txt\t0\t"
-                                      << QStringLiteral("więcej niż 20 znaków");
-        QTest::newRow("dot dot") << QByteArray("Bit\t..\t0\t") << QStringLiteral("nie jest zwykłą nazwą");
-        QTest::newRow("separator") << QByteArray("Bit\tkt_01\\txt_1.txt\t0\t") << QStringLiteral("nie jest zwykłą nazwą");
-        QTest::newRow("no text file") << QByteArray("Bit\t\t0\t") << QStringLiteral("nie jest zwykłą nazwą");
-        QTest::newRow("picture flag 256") << QByteArray("Bit\tbit.txt\t256\t") << QStringLiteral("od 0 do 255");
-        QTest::newRow("picture flag word") << QByteArray("Bit\tbit.txt\ttak\t") << QStringLiteral("od 0 do 255");
-        QTest::newRow("picture missing") << QByteArray("Bit\tbit.txt\t1\t") << QStringLiteral("Plik_Obrazka");
-        QTest::newRow("outside 1250") << QByteArray("Smørrebrød\ts.txt\t0\t") << QStringLiteral("Windows-1250");
-        QTest::newRow("CR") << QByteArray("Bit\tbit.txt\t0\t\r") << QStringLiteral("znak CR");
+        const QByteArray dictionary = "Haslo\tPlik_Tekstu\tMa_Obrazek\tPlik_Obrazka\nAGP\tagp.txt\t1\tagp.bmp\n";
+        auto entry = [&](const char* name, const QByteArray& row, const char* error) {
+            QTest::newRow(name) << Reader::Dictionary << dictionary + row + '\n'
+                                << QStringLiteral("x, wiersz 3: ") + QString::fromUtf8(error);
+        };
+        QTest::newRow("header") << Reader::Dictionary << QByteArray("Haslo\tPlik\n")
+                                << QStringLiteral("x, wiersz 1: nagłówek");
+        entry("fields", "Bit\tbit.txt\t0", "wiersz ma 3 pól zamiast 4");
+        entry("headword 31", QByteArray(31, 'A') + "\ta.txt\t0\t", "hasło „AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA” musi mieć od 1 do 30");
+        entry("headword empty", "\ta.txt\t0\t", "hasło „” musi mieć od 1 do 30");
+        entry("text file 21", "Bit\t" + QByteArray(17, 'a') + ".txt\t0\t", "Plik_Tekstu „aaaaaaaaaaaaaaaaa.txt” ma więcej niż 20");
+        entry("dot dot", "Bit\t..\t0\t", "Plik_Tekstu „..” nie jest zwykłą nazwą");
+        entry("separator", "Bit\tkt_01\\txt_1.txt\t0\t", "Plik_Tekstu „kt_01\\txt_1.txt” nie jest zwykłą nazwą");
+        entry("no text file", "Bit\t\t0\t", "Plik_Tekstu „” nie jest zwykłą nazwą");
+        entry("picture flag 256", "Bit\tbit.txt\t256\t", "Ma_Obrazek „256” nie jest liczbą od 0 do 255");
+        entry("picture flag word", "Bit\tbit.txt\ttak\t", "Ma_Obrazek „tak” nie jest liczbą");
+        entry("picture missing", "Bit\tbit.txt\t1\t", "Plik_Obrazka „” nie jest zwykłą nazwą");
+        entry("outside 1250", "Smørrebrød\ts.txt\t0\t", "„Smørrebrød” ma znak spoza strony kodowej Windows-1250");
+        entry("CR", "Bit\tbit.txt\t0\t\r", "znak CR");
+
+        auto block = [](const char* name, const QByteArray& text, const char* error) {
+            QTest::newRow(name) << Reader::Definitions << text << QStringLiteral("x, ") + QString::fromUtf8(error);
+        };
+        block("text first", "Wstęp\n== a.txt\nx\n", "wiersz 1: tekst przed");
+        block("name twice", "== a.txt\nx\n== A.TXT\ny\n", "wiersz 3: definicja A.TXT jest już w wierszu 1");
+        block("name with folder", "== ../a.txt\nx\n", "wiersz 1: „../a.txt” nie jest");
+        block("no name", "== \nx\n", "wiersz 1: „” nie jest");
+        block("71 characters", "== a.txt\n" + QByteArray(71, 'x') + '\n', "wiersz 2: wiersz ma 71 znaków");
+        block("CR in block", "== a.txt\nx\r\n", "wiersz 2: znak CR");
+
+        auto picture = [](const char* name, const QByteArray& row, const char* error) {
+            QTest::newRow(name) << Reader::Pictures << "File\tSize\tSubject\n" + row + '\n'
+                                << QStringLiteral("x, wiersz 2: ") + QString::fromUtf8(error);
+        };
+        picture("picture fields", "kt_08\\a.bmp\t190x145", "wiersz ma 2 pól zamiast 3");
+        picture("size half", "kt_08\\a.bmp\t190x\tmouse", "rozmiar „190x”");
+        picture("size zero", "kt_08\\a.bmp\t0x10\tmouse", "rozmiar „0x10”");
+        picture("size huge", "kt_08\\a.bmp\t3000x10\tmouse", "rozmiar „3000x10”");
+        picture("outside", "..\\a.bmp\t10x10\tmouse", "„..\\a.bmp” nie jest ścieżką");
+        picture("drive", "C:\\a.bmp\t10x10\tmouse", "„C:\\a.bmp” nie jest ścieżką");
+        picture("folder only", "kt_08\\\t10x10\tmouse", "„kt_08\\” nie jest ścieżką");
+        picture("slash", "kt_08/a.bmp\t10x10\tmouse", "„kt_08/a.bmp” nie jest ścieżką");
+        picture("no subject", "kt_08\\a.bmp\t10x10\t ", "brak tematu");
     }
 
-    void dictionaryReaderRefusesWhatARecordCannotHold()
+    void readersRefuseBadData()
     {
-        QFETCH(QByteArray, row);
+        QFETCH(Reader, reader);
+        QFETCH(QByteArray, input);
         QFETCH(QString, error);
-        const QByteArray tsv = "Haslo\tPlik_Tekstu\tMa_Obrazek\tPlik_Obrazka\nAGP\tagp.txt\t1\tagp.bmp\n" + row + '\n';
-        const QString message = demoErrorOf([&] { parseDictionaryTsv(tsv, QStringLiteral("x.tsv")); });
-        QVERIFY2(message.startsWith(QStringLiteral("x.tsv, wiersz 3: ")), qPrintable(message));
-        QVERIFY2(message.contains(error), qPrintable(message));
+        const QString name = QStringLiteral("x");
+        const QString message = demoErrorOf([&] {
+            switch (reader) {
+            case Reader::Dictionary: parseDictionaryTsv(input, name); break;
+            case Reader::Definitions: parseDefinitions(input, name); break;
+            case Reader::Pictures: parsePictureRows(input, name); break;
+            }
+        });
+        QVERIFY2(message.startsWith(error), qPrintable(message));
     }
 
     void dictionaryReaderTakesFullRecords()
@@ -296,26 +337,6 @@ private slots:
         QCOMPARE(list[1].lines, QStringList({QStringLiteral("Jeden.")}));
     }
 
-    void definitionReaderRefusesBadBlocks_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("text first") << QByteArray("Wstęp\n== a.txt\nx\n") << QStringLiteral("wiersz 1: tekst przed");
-        QTest::newRow("twice") << QByteArray("== a.txt\nx\n== A.TXT\ny\n") << QStringLiteral("wiersz 3: definicja A.TXT jest już w wierszu 1");
-        QTest::newRow("separator") << QByteArray("== ../a.txt\nx\n") << QStringLiteral("wiersz 1: „../a.txt” nie jest");
-        QTest::newRow("no name") << QByteArray("== \nx\n") << QStringLiteral("wiersz 1: „” nie jest");
-        QTest::newRow("71 characters") << "== a.txt\n" + QByteArray(71, 'x') + '\n' << QStringLiteral("wiersz 2: wiersz ma 71 znaków");
-        QTest::newRow("CR") << QByteArray("== a.txt\nx\r\n") << QStringLiteral("wiersz 2: znak CR");
-    }
-
-    void definitionReaderRefusesBadBlocks()
-    {
-        QFETCH(QByteArray, text);
-        QFETCH(QString, error);
-        const QString message = demoErrorOf([&] { parseDefinitions(text, QStringLiteral("d.txt")); });
-        QVERIFY2(message.startsWith(QStringLiteral("d.txt, ")) && message.contains(error), qPrintable(message));
-    }
-
     void definitionFileIsWindows1250WithCrLf()
     {
         const Definition definition{QStringLiteral("a.txt"),
@@ -325,30 +346,6 @@ private slots:
         QVERIFY(demoErrorOf([&] { definitionFileBytes(emoji); }).contains(QStringLiteral("definicja b.txt, wiersz 2 bloku")));
         QVERIFY(!fitsWindows1250(QStringLiteral("ñ")));
         QVERIFY(fitsWindows1250(QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ€„”–")));
-    }
-
-    void pictureReaderRefusesBadRows_data()
-    {
-        QTest::addColumn<QByteArray>("row");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("fields") << QByteArray("kt_08\\a.bmp\t190x145") << QStringLiteral("2 pól zamiast 3");
-        QTest::newRow("size half") << QByteArray("kt_08\\a.bmp\t190x\tmouse") << QStringLiteral("rozmiar „190x”");
-        QTest::newRow("size zero") << QByteArray("kt_08\\a.bmp\t0x10\tmouse") << QStringLiteral("rozmiar „0x10”");
-        QTest::newRow("size huge") << QByteArray("kt_08\\a.bmp\t3000x10\tmouse") << QStringLiteral("rozmiar „3000x10”");
-        QTest::newRow("outside") << QByteArray("..\\a.bmp\t10x10\tmouse") << QStringLiteral("nie jest ścieżką");
-        QTest::newRow("drive") << QByteArray("C:\\a.bmp\t10x10\tmouse") << QStringLiteral("nie jest ścieżką");
-        QTest::newRow("folder only") << QByteArray("kt_08\\\t10x10\tmouse") << QStringLiteral("nie jest ścieżką");
-        QTest::newRow("slash") << QByteArray("kt_08/a.bmp\t10x10\tmouse") << QStringLiteral("nie jest ścieżką");
-        QTest::newRow("no subject") << QByteArray("kt_08\\a.bmp\t10x10\t ") << QStringLiteral("brak tematu");
-    }
-
-    void pictureReaderRefusesBadRows()
-    {
-        QFETCH(QByteArray, row);
-        QFETCH(QString, error);
-        const QByteArray tsv = "File\tSize\tSubject\n" + row + '\n';
-        const QString message = demoErrorOf([&] { parsePictureRows(tsv, QStringLiteral("p.tsv")); });
-        QVERIFY2(message.startsWith(QStringLiteral("p.tsv, wiersz 2: ")) && message.contains(error), qPrintable(message));
     }
 
     // ---- the files written ------------------------------------------------------------------

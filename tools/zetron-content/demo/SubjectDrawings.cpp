@@ -115,6 +115,21 @@ void usbTrident(QPainter& p, const QPointF& foot, qreal size, const QColor& colo
     p.restore();
 }
 
+// A soft round light of `colour` around `centre`, strongest in the middle.
+void glowSpot(QPainter& p, const QPointF& centre, qreal radius, const QColor& colour, int alpha)
+{
+    QRadialGradient glow(centre, radius);
+    QColor inner = colour;
+    inner.setAlpha(alpha);
+    QColor outer = colour;
+    outer.setAlpha(0);
+    glow.setColorAt(0, inner);
+    glow.setColorAt(1, outer);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, radius, radius);
+}
+
 // A small screen picture: sky, sun, hills.
 void landscape(QPainter& p, const QRectF& r)
 {
@@ -519,12 +534,7 @@ void drawTouchpad(QPainter& p)
         p.setPen(dash);
         p.setBrush(Qt::NoBrush);
         p.drawPath(trail);
-        QRadialGradient touch(QPointF(126, 66), 10);
-        touch.setColorAt(0, QColor(40, 110, 200, 170));
-        touch.setColorAt(1, QColor(40, 110, 200, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(touch);
-        p.drawEllipse(QPointF(126, 66), 10, 10);
+        glowSpot(p, QPointF(126, 66), 10, QColor(40, 110, 200), 170);
         ellipse(p, QPointF(126, 66), 4, 4, QColor(40, 110, 200), 0.6);
     }
 }
@@ -608,16 +618,7 @@ void drawOpticalFibre(QPainter& p)
         p.setPen(QPen(QBrush(glow), 1.8, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(fibre);
-        QRadialGradient halo(end, 8);
-        QColor inner = colour;
-        inner.setAlpha(220);
-        QColor outer = colour;
-        outer.setAlpha(0);
-        halo.setColorAt(0, inner);
-        halo.setColorAt(1, outer);
-        p.setPen(Qt::NoPen);
-        p.setBrush(halo);
-        p.drawEllipse(end, 8, 8);
+        glowSpot(p, end, 8, colour, 220);
         ellipse(p, end, 2, 2, Qt::white, 0);
     }
     floorShadow(p, QPointF(40, 138), 50, 6);
@@ -806,13 +807,7 @@ void drawSataConnector(QPainter& p)
     QPainterPath lead;
     lead.moveTo(55, 48);
     lead.cubicTo(55, 20, 80, 10, 110, 8);
-    p.setPen(QPen(ink(), 12.4, Qt::SolidLine, Qt::FlatCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(lead);
-    p.setPen(QPen(QColor(210, 50, 50), 11, Qt::SolidLine, Qt::FlatCap));
-    p.drawPath(lead);
-    p.setPen(QPen(QColor(235, 110, 100), 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawPath(lead.translated(-2.5, 0));
+    cable(p, lead, QColor(210, 50, 50), 11);
     const QRectF plug(30, 46, 50, 40);
     QPainterPath plugBody;
     plugBody.addRoundedRect(plug, 3, 3);
@@ -966,18 +961,8 @@ void drawLed(QPainter& p)
         p.setPen(QPen(QColor(170, 172, 180), 2.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(d.x - 6, 96), QPointF(d.x - 6, 138));
         p.drawLine(QPointF(d.x + 6, 96), QPointF(d.x + 6, 128));
-        if (d.lit) {
-            QRadialGradient glow(QPointF(d.x, 62), 46);
-            QColor inner = d.colour;
-            inner.setAlpha(120);
-            QColor outer = d.colour;
-            outer.setAlpha(0);
-            glow.setColorAt(0, inner);
-            glow.setColorAt(1, outer);
-            p.setPen(Qt::NoPen);
-            p.setBrush(glow);
-            p.drawEllipse(QPointF(d.x, 62), 46, 46);
-        }
+        if (d.lit)
+            glowSpot(p, QPointF(d.x, 62), 46, d.colour, 120);
         QPainterPath dome;
         dome.moveTo(d.x - 14, 92);
         dome.lineTo(d.x - 14, 58);
