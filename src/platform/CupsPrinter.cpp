@@ -62,7 +62,10 @@ public:
             return false;
         }
         m_painter.setFont(m_font);
-        m_painter.setPen(QPen(Qt::black, 1));
+        // One device pixel: a pen of width 1 in Qt's PDF output would be scaled down to a hair.
+        QPen pen(Qt::black, 1);
+        pen.setCosmetic(true);
+        m_painter.setPen(pen);
         return true;
     }
 
