@@ -1,8 +1,12 @@
 // Printing a chapter page or a dictionary entry, drawn on a recording canvas.
 #include "FakeServices.h"
+#include "GuideFixture.h"
 
+#include "windows/Forms.h"
+#include "platform/Controls.h"
 #include "platform/ProgramFolder.h"
 #include "printing/Printing.h"
+#include "windows/zoz_4.h"
 
 #include <QDir>
 #include <QFile>
@@ -374,6 +378,35 @@ private slots:
         QCOMPARE(picture.picture.pixelColor(419, 337), farCorner);
         if (bitmap.isValid())
             QCOMPARE(picture.picture.pixelColor(0, 0), QColor(Qt::red));
+    }
+
+    // The viewer's print button prints the page on show with the viewer's own texts; it
+    // clears the latch first, so its cue sounds even right after another cue.
+    void viewerPrintButton()
+    {
+        GuideFixture fixture;
+        Form4->zacznij_mysz(0);
+        Form4->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(Form4));
+        Form4->Klik_Prawo();
+        QVERIFY(Form4->CuePlayed());
+        fixture.fakes.journal.clear();
+
+        auto* button = Form4->findChild<HotSpot*>(QStringLiteral("Label5"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+
+        const QStringList cues = fixture.fakes.journal.of(QStringLiteral("Form4.MediaPlayer2"));
+        QCOMPARE(cues.count(QStringLiteral("open fx\\fx_l1.wav")), 1);
+        QCOMPARE(cues.last(), QStringLiteral("play"));
+        QCOMPARE(fixture.fakes.messages->shown.size(), 1);
+        QCOMPARE(fixture.fakes.messages->shown.first().text, Form4->PrintPrompt());
+        QCOMPARE(fixture.fakes.messages->shown.first().caption, Form4->PrintTitle());
+        FakePrinter& printer = *fixture.fakes.printer;
+        QCOMPARE(printer.calls.value(1), QStringLiteral("font Arial CE 8"));
+        QCOMPARE(printer.textLines(), QStringList{Form4->ChapterFolder().chopped(1) + QStringLiteral(" strona 2")});
+        QCOMPARE(fixturePageOf(printer.pictures.value(0).picture), 2);
+        QCOMPARE(printer.sheetsSent, 1);
     }
 };
 
