@@ -31,8 +31,16 @@ void QtMediaPlayer::ensurePlayer()
     m_audio = new QAudioOutput(this);
     m_player->setAudioOutput(m_audio);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::onStatusChanged);
-    // Errors are the player's own business: the guide shows nothing and goes on.
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { m_open = false; });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::giveUp);
+}
+
+// Errors are the player's own business: the guide shows no message and goes on. The film
+// area, raised before the player found out, gives way to what lies beneath it.
+void QtMediaPlayer::giveUp()
+{
+    m_open = false;
+    if (m_video)
+        m_video->hide();
 }
 
 void QtMediaPlayer::open(const QString& logicalPath)
@@ -83,6 +91,10 @@ void QtMediaPlayer::close()
 
 void QtMediaPlayer::onStatusChanged()
 {
+    if (m_player->mediaStatus() == QMediaPlayer::InvalidMedia) {
+        giveUp();
+        return;
+    }
     if (!m_open || m_ended)
         return;
     if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia) {

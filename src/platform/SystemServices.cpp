@@ -45,6 +45,8 @@ public:
         box.setWindowTitle(caption);
         QString shown = text;
         shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        // Messages name files and quote data files: never read as markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(shown);
         switch (icon) {
         case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
@@ -99,6 +101,10 @@ private:
 
 class PrimaryScreen : public Display {
 public:
+    // The dots per inch that fonts get in the windows' own pixels. Where Qt scales the
+    // windows to a high-DPI desktop this is 96 whatever the desktop's setting (the guide
+    // grows as a whole); only with that scaling off do large fonts show here, and then the
+    // fixed layouts really would break.
     int logicalDpi() const override
     {
         const QScreen* screen = QGuiApplication::primaryScreen();

@@ -49,7 +49,7 @@ void Window::showEvent(QShowEvent* event)
         m_placed = true;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
+            frame.moveCenter(screen->geometry().center());
             move(frame.topLeft());
         }
     }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "FakeServices.h"
+#include "PageImages.h"
+#include "ScopedProgramFolder.h"
 #include "app/Guide.h"
 
 #include <QImage>
@@ -25,18 +27,14 @@ class GuideFixture {
 public:
     // `configure` may change the fakes (display facts) before the windows are created.
     explicit GuideFixture(bool withChapters = true);
-    ~GuideFixture();
 
     FakeServices fakes;
     QTemporaryDir content;
+    ScopedProgramFolder folder{content.path()}; // set before the guide, restored after it
     std::unique_ptr<Guide> guide;
 
     FakeMediaPlayer* player(const QString& name) const { return fakes.players.value(name); }
     QString path(const QString& relative) const { return content.path() + QLatin1Char('/') + relative; }
 };
-
-// Saves a picture of a widget under the test artifacts folder, for a reviewer to look at.
-// Returns the file written.
-QString saveWindowPicture(QWidget* widget, const QString& name);
 
 } // namespace zetron::testing
