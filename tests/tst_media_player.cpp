@@ -130,7 +130,8 @@ private slots:
             const auto surfaces = window.findChildren<QVideoWidget*>();
             return std::any_of(surfaces.begin(), surfaces.end(), [](QVideoWidget* s) { return !s->isHidden(); });
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!surfaceShown(), 10000);
+        // At once on an error; a file that stalls the backend gives up after a few seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(!surfaceShown(), 15000);
         QTest::qWait(300); // and nothing raises it again
         QVERIFY(!surfaceShown());
         QVERIFY(illustration.isVisible());

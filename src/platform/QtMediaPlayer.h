@@ -4,6 +4,7 @@
 #include "Services.h"
 
 #include <QPointer>
+#include <QTimer>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -34,6 +35,7 @@ private:
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_audio = nullptr;
     QPointer<QVideoWidget> m_video;
+    QTimer m_loadingLimit;
     bool m_open = false;
     bool m_ended = false;
 };
