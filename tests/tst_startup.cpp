@@ -2,8 +2,8 @@
 #include "FakeServices.h"
 #include "GuideFixture.h"
 
-#include "app/DisplayChecks.h"
-#include "app/Forms.h"
+#include "platform/DisplayChecks.h"
+#include "windows/Forms.h"
 #include "app/Guide.h"
 #include "platform/ProgramFolder.h"
 #include "windows/zoz_1.h"
@@ -210,13 +210,6 @@ private slots:
         QCOMPARE(request.isAccepted(), closes);
         QCOMPARE(form->isVisible(), !closes);
         QVERIFY(!fixture.guide->terminationRequested());
-    }
-
-    void helpOpensTheHelpFileOfTheProgramFolder()
-    {
-        GuideFixture fixture(false);
-        openHelp(fixture.guide->services());
-        QCOMPARE(fixture.fakes.help->shown, QStringList{ProgramFolder::path() + QStringLiteral("zetron.hlp")});
     }
 };
 

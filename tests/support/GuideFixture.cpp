@@ -39,7 +39,13 @@ int fixturePageOf(const QImage& illustration)
 }
 
 GuideFixture::GuideFixture(bool withChapters)
+    : GuideFixture(withChapters, {})
 {
+}
+
+GuideFixture::GuideFixture(bool withChapters, const QStringList& realPlayers)
+{
+    fakes.realPlayers = realPlayers;
     if (withChapters)
         writeChapterFixture(content.path());
     guide = std::make_unique<Guide>(fakes.take());
