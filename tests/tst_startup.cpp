@@ -156,12 +156,13 @@ private slots:
     {
         GuideFixture fixture(false);
         QStringList steps;
-        QTimer::singleShot(0, [&] {
+        QObject scope; // the timers below die with this test, not in a later one
+        QTimer::singleShot(0, &scope, [&] {
             steps << QStringLiteral("asked");
             fixture.guide->requestTermination();
             steps << QStringLiteral("went on");
             // The loop ends at its next turn, long before this later timer.
-            QTimer::singleShot(200, [&] { steps << QStringLiteral("too late"); });
+            QTimer::singleShot(200, &scope, [&] { steps << QStringLiteral("too late"); });
         });
         QTimer watchdog;
         watchdog.setSingleShot(true);
