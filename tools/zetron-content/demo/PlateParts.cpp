@@ -329,13 +329,39 @@ void keyCap(QPainter& p, const QRectF& rect, const QString& legend, bool lit, bo
     p.setBrush(face);
     p.drawPath(inner);
     if (!legend.isEmpty()) {
-        const qreal pixels = legendPixels > 0 ? legendPixels
-                                              : std::clamp(std::min(top.height() * 0.42, top.width() * 0.36), 7.0, 14.0);
+        qreal pixels = legendPixels > 0 ? legendPixels
+                                        : std::clamp(std::min(top.height() * 0.42, top.width() * 0.36), 7.0, 14.0);
+        // a long word on a narrow key gets a smaller size rather than being cut
+        while (pixels > 6 && plate::textWidth(legend, pixels, lit) > top.width() - 5)
+            pixels -= 0.5;
         plate::text(p, top.adjusted(3, 1, -2, -1), legend, pixels,
                     dim ? QColor(120, 124, 134) : QColor(40, 44, 54), lit,
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
     }
     p.restore();
+}
+
+void capacitorTop(QPainter& p, const QPointF& c, qreal radius, const QColor& colour)
+{
+    ellipse(p, c, radius, radius, shaded(QRectF(c.x() - radius, c.y() - radius, radius * 2, radius * 2), colour), 0.8);
+    p.setPen(QPen(QColor(200, 204, 212), 1));
+    p.drawLine(c + QPointF(-radius * 0.5, 0), c + QPointF(radius * 0.5, 0));
+    p.drawLine(c + QPointF(0, -radius * 0.5), c + QPointF(0, radius * 0.5));
+}
+
+void quadChip(QPainter& p, const QRectF& r, const QString& name)
+{
+    p.setPen(QPen(QColor(190, 192, 198), 1.2));
+    for (int i = 1; i < 10; ++i) {
+        const qreal fx = r.left() + r.width() * i / 10;
+        const qreal fy = r.top() + r.height() * i / 10;
+        p.drawLine(QPointF(fx, r.top() - 3), QPointF(fx, r.top()));
+        p.drawLine(QPointF(fx, r.bottom()), QPointF(fx, r.bottom() + 3));
+        p.drawLine(QPointF(r.left() - 3, fy), QPointF(r.left(), fy));
+        p.drawLine(QPointF(r.right(), fy), QPointF(r.right() + 3, fy));
+    }
+    box(p, r, 1.5, QColor(44, 46, 54), 1.0);
+    plate::text(p, r, name, std::min(11.0, r.width() / 5), QColor(200, 202, 210), true, Qt::AlignCenter);
 }
 
 void screw(QPainter& p, const QPointF& centre, qreal radius)

@@ -60,6 +60,12 @@ void jackSocket(QPainter& p, const QPointF& centre, qreal radius, const QColor& 
 void keyCap(QPainter& p, const QRectF& rect, const QString& legend, bool lit, bool dim = false,
             qreal legendPixels = 0);
 
+// A capacitor seen from above: a disc in its colour with the silver vent cross.
+void capacitorTop(QPainter& p, const QPointF& centre, qreal radius, const QColor& colour);
+
+// A chip with legs on all four sides and `name` printed on it.
+void quadChip(QPainter& p, const QRectF& rect, const QString& name);
+
 // A small screw head.
 void screw(QPainter& p, const QPointF& centre, qreal radius);
 

@@ -58,31 +58,6 @@ void circuitBoard(QPainter& p, const QRectF& r, const QColor& colour, const std:
     }
 }
 
-// A capacitor seen from above: a dark disc with its silver vent cross.
-void capacitorTop(QPainter& p, const QPointF& c, qreal radius, const QColor& colour)
-{
-    ellipse(p, c, radius, radius, shaded(QRectF(c.x() - radius, c.y() - radius, radius * 2, radius * 2), colour), 0.8);
-    p.setPen(QPen(QColor(200, 204, 212), 1));
-    p.drawLine(c + QPointF(-radius * 0.5, 0), c + QPointF(radius * 0.5, 0));
-    p.drawLine(c + QPointF(0, -radius * 0.5), c + QPointF(0, radius * 0.5));
-}
-
-// A chip with legs on all four sides and its name printed on it.
-void quadChip(QPainter& p, const QRectF& r, const QString& name)
-{
-    p.setPen(QPen(QColor(190, 192, 198), 1.2));
-    for (int i = 1; i < 10; ++i) {
-        const qreal fx = r.left() + r.width() * i / 10;
-        const qreal fy = r.top() + r.height() * i / 10;
-        p.drawLine(QPointF(fx, r.top() - 3), QPointF(fx, r.top()));
-        p.drawLine(QPointF(fx, r.bottom()), QPointF(fx, r.bottom() + 3));
-        p.drawLine(QPointF(r.left() - 3, fy), QPointF(r.left(), fy));
-        p.drawLine(QPointF(r.right(), fy), QPointF(r.right() + 3, fy));
-    }
-    box(p, r, 1.5, QColor(44, 46, 54), 1.0);
-    text(p, r, name, std::min(11.0, r.width() / 5), QColor(200, 202, 210), true, Qt::AlignCenter);
-}
-
 // An aluminium heat sink seen from above, its fins running across.
 void heatSink(QPainter& p, const QRectF& r)
 {
@@ -215,11 +190,11 @@ void motherboardLayout(QPainter& p, const QRectF& whole, const QString& caption)
     for (int i = 0; i < 6; ++i)
         block(p, R(84 + i * 24, 62, 18, 18), QColor(90, 94, 104), 2, 0.8);
     for (int i = 0; i < 7; ++i) {
-        capacitorTop(p, B(86 + i * 22, 96), 8, QColor(40, 60, 150));
-        capacitorTop(p, B(86, 124 + i * 0), 8, QColor(40, 60, 150));
+        parts::capacitorTop(p, B(86 + i * 22, 96), 8, QColor(40, 60, 150));
+        parts::capacitorTop(p, B(86, 124 + i * 0), 8, QColor(40, 60, 150));
     }
     for (int i = 0; i < 4; ++i)
-        capacitorTop(p, B(86, 124 + i * 22), 8, QColor(30, 30, 36));
+        parts::capacitorTop(p, B(86, 124 + i * 22), 8, QColor(30, 30, 36));
     processorSocket(p, R(130, 118, 120, 120));
     silk(p, R(130, 244, 120, 12), QStringLiteral("CPU SOCKET"), 9, Qt::AlignCenter);
     parts::pinHeader(p, R(262, 88, 30, 12), 3, 1, QColor(240, 238, 230), -1, false);
@@ -233,7 +208,7 @@ void motherboardLayout(QPainter& p, const QRectF& whole, const QString& caption)
 
     // the chipset: north bridge under its cooler, south bridge lower down
     heatSink(p, R(170, 270, 76, 62));
-    quadChip(p, R(330, 350, 54, 54), QStringLiteral("SB"));
+    parts::quadChip(p, R(330, 350, 54, 54), QStringLiteral("SB"));
 
     // expansion slotView: the graphics slot, then white PCI slotView
     expansionSlot(p, R(20, 348, 290, 16), QColor(40, 42, 48), 0.3);
@@ -271,7 +246,7 @@ void motherboardLayout(QPainter& p, const QRectF& whole, const QString& caption)
     parts::pinHeader(p, R(400, 420, 60, 20), 5, 2, QColor(240, 238, 230), 9, false);
     silk(p, R(464, 424, 60, 12), QStringLiteral("F_PANEL"));
     for (int i = 0; i < 5; ++i)
-        capacitorTop(p, B(430 + i * 18, 316), 7, QColor(30, 30, 36));
+        parts::capacitorTop(p, B(430 + i * 18, 316), 7, QColor(30, 30, 36));
 
     // numbered markers and what they mean
     pin(p, B(190, 178), B(190, 178), 1);
@@ -292,7 +267,7 @@ void motherboardLayout(QPainter& p, const QRectF& whole, const QString& caption)
     pin(p, B(277, 94), B(300, 112), 16);
 
     const qreal column = b.right() + 20;
-    legend(p, QRectF(column, body.top() + 14, whole.right() - column - 10, 560), QStringLiteral("Części płyty"),
+    const qreal used = legend(p, QRectF(column, body.top() + 14, whole.right() - column - 10, 560), QStringLiteral("Części płyty"),
            {QStringLiteral("Gniazdo procesora z dźwignią"), QStringLiteral("Gniazda pamięci RAM (DIMM)"),
             QStringLiteral("Mostek północny pod radiatorem"), QStringLiteral("Mostek południowy chipsetu"),
             QStringLiteral("Gniazdo karty graficznej PCI Express x16"), QStringLiteral("Gniazda PCI innych kart"),
@@ -302,6 +277,9 @@ void motherboardLayout(QPainter& p, const QRectF& whole, const QString& caption)
             QStringLiteral("Złącza panelu przedniego"), QStringLiteral("Kondensatory elektrolityczne"),
             QStringLiteral("Złącze wentylatora CPU_FAN")},
            1, 12);
+    notePanel(p, QRectF(column, body.top() + used + 30, whole.right() - column - 10, whole.bottom() - body.top() - used - 38),
+              QStringLiteral("Standard ATX"),
+              {QStringLiteral("- płyta 305 x 244 mm"), QStringLiteral("- micro-ATX: 244 x 244 mm")}, 12);
 
     const qreal y = b.bottom() + 14;
     notePanel(p, QRectF(b.left(), y, 276, whole.bottom() - y - 8), QStringLiteral("Opisy na płycie"),
@@ -515,18 +493,18 @@ void graphicsCardLayout(QPainter& p, const QRectF& whole, const QString& caption
     parts::roundSocket(p, C(-26, 220), 12, QColor(40, 40, 44), 4);
     // memory chips round the processor, the cooler with its fan
     for (int i = 0; i < 4; ++i) {
-        quadChip(p, R(40 + i * 60, 20, 40, 26), QString());
-        quadChip(p, R(40 + i * 60, 200, 40, 26), QString());
+        parts::quadChip(p, R(40 + i * 60, 20, 40, 26), QString());
+        parts::quadChip(p, R(40 + i * 60, 200, 40, 26), QString());
     }
     const QRectF cooler = R(90, 60, 210, 130);
     block(p, cooler, QColor(60, 64, 72), 10, 1.3);
     paint::fan(p, cooler.center(), 56, 12, QColor(110, 116, 130), 9);
     ellipse(p, cooler.center(), 58, 58, Qt::NoBrush, 1.3);
-    quadChip(p, R(340, 90, 46, 46), QStringLiteral("DAC"));
+    parts::quadChip(p, R(340, 90, 46, 46), QStringLiteral("DAC"));
     block(p, R(350, 160, 30, 18), QColor(44, 46, 54), 1, 0.8);
     text(p, R(350, 160, 30, 18), QStringLiteral("BIOS"), 8, QColor(210, 212, 220), true, Qt::AlignCenter);
     for (int i = 0; i < 6; ++i)
-        capacitorTop(p, C(420 + (i % 3) * 22, 60 + (i / 3) * 26), 8, QColor(30, 30, 36));
+        parts::capacitorTop(p, C(420 + (i % 3) * 22, 60 + (i / 3) * 26), 8, QColor(30, 30, 36));
     parts::pinHeader(p, R(460, 150, 46, 28), 3, 2, QColor(240, 238, 230), -1, false);
 
     pin(p, cooler.center(), C(195, -30), 1);
@@ -562,7 +540,7 @@ void graphicsCardLayout(QPainter& p, const QRectF& whole, const QString& caption
     text(p, QRectF(slotView.left() + 4, slotView.top() + 92, slotView.width() - 8, 34),
          QStringLiteral("Karty AGP i PCI Express nie są wymienne."), 11, QColor(90, 96, 110));
 
-    notePanel(p, QRectF(card.left() - 56, card.bottom() + 50, card.width() + 56, whole.bottom() - card.bottom() - 58),
+    notePanel(p, QRectF(card.left() - 56, card.bottom() + 64, card.width() + 56, whole.bottom() - card.bottom() - 72),
               QStringLiteral("Sterownik"),
               {QStringLiteral("Karta działa w pełni dopiero po zainstalowaniu sterownika producenta. Bez niego Windows pokazuje obraz tylko w niskiej rozdzielczości i z małą liczbą kolorów.")},
               12);
