@@ -12,6 +12,24 @@
 
 namespace zetron::demo::plate {
 
+namespace {
+
+// A rounded white card with a soft shadow and a thin border: the ground of labels and panels.
+QPainterPath card(QPainter& p, const QRectF& rect, qreal radius, const QColor& fill, const QColor& border,
+                  qreal shadow)
+{
+    QPainterPath shape;
+    shape.addRoundedRect(rect, radius, radius);
+    p.fillPath(shape.translated(shadow * 0.75, shadow), QColor(0, 0, 0, 32));
+    p.fillPath(shape, fill);
+    p.setPen(QPen(border, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+    return shape;
+}
+
+} // namespace
+
 const QColor& accent()
 {
     static const QColor colour(28, 58, 104);
@@ -70,6 +88,12 @@ QRectF titleBand(QPainter& p, const QRectF& whole, const QString& caption)
     return QRectF(whole.left(), band.bottom(), whole.width(), whole.bottom() - band.bottom());
 }
 
+QRectF sheet(QPainter& p, const QRectF& whole, const QString& caption)
+{
+    paper(p, whole);
+    return titleBand(p, whole, caption);
+}
+
 void text(QPainter& p, const QRectF& rect, const QString& value, qreal pixels, const QColor& colour, bool bold,
           int align)
 {
@@ -110,13 +134,7 @@ QRectF callout(QPainter& p, const QPointF& anchor, const QPointF& at, const QStr
     p.setBrush(marker());
     p.drawEllipse(anchor, 4, 4);
 
-    QPainterPath shape;
-    shape.addRoundedRect(box, 4, 4);
-    p.fillPath(shape.translated(1.5, 2), QColor(0, 0, 0, 35));
-    p.fillPath(shape, QColor(255, 255, 255, 245));
-    p.setPen(QPen(accent(), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(shape);
+    card(p, box, 4, QColor(255, 255, 255, 245), accent(), 2);
     p.fillRect(QRectF(rightward ? box.left() : box.right() - 3, box.top() + 3, 3, box.height() - 6), marker());
     for (int i = 0; i < lines.size(); ++i) {
         text(p, QRectF(box.left() + 7, box.top() + 4 + i * lineHeight, box.width() - 10, lineHeight), lines.at(i),
@@ -158,13 +176,7 @@ qreal legend(QPainter& p, const QRectF& rect, const QString& heading, const QStr
     }
     height += 6;
     const QRectF panel(rect.left(), rect.top(), rect.width(), height);
-    QPainterPath shape;
-    shape.addRoundedRect(panel, 6, 6);
-    p.fillPath(shape.translated(2, 3), QColor(0, 0, 0, 30));
-    p.fillPath(shape, QColor(255, 255, 255, 245));
-    p.setPen(QPen(accent(), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(shape);
+    card(p, panel, 6, QColor(255, 255, 255, 245), accent(), 3);
     QPainterPath band;
     band.addRoundedRect(QRectF(panel.left(), panel.top(), panel.width(), 27), 6, 6);
     p.fillPath(band, accent());
@@ -211,13 +223,7 @@ qreal notePanel(QPainter& p, const QRectF& rect, const QString& heading, const Q
     }
     height += 8;
     const QRectF panel(rect.left(), rect.top(), rect.width(), std::min(height, rect.height()));
-    QPainterPath shape;
-    shape.addRoundedRect(panel, 6, 6);
-    p.fillPath(shape.translated(2, 3), QColor(0, 0, 0, 30));
-    p.fillPath(shape, QColor(255, 253, 240));
-    p.setPen(QPen(QColor(200, 180, 110), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(shape);
+    const QPainterPath shape = card(p, panel, 6, QColor(255, 253, 240), QColor(200, 180, 110), 3);
     p.fillRect(QRectF(panel.left() + 1, panel.top() + 1, panel.width() - 2, 26), QColor(250, 236, 180));
     text(p, QRectF(panel.left() + 12, panel.top() + 1, panel.width() - 20, 26), heading, pixels + 1, accent(), true,
          Qt::AlignLeft | Qt::AlignVCenter);

@@ -28,6 +28,10 @@ void paper(QPainter& p, const QRectF& area);
 // The caption across the top of the picture; returns the drawing area left below it.
 QRectF titleBand(QPainter& p, const QRectF& whole, const QString& caption);
 
+// The paper with the caption over it: how every drawn (not screen) picture starts. Returns
+// the drawing area below the caption.
+QRectF sheet(QPainter& p, const QRectF& whole, const QString& caption);
+
 // Text in `rect`, word-wrapped unless `align` says otherwise.
 void text(QPainter& p, const QRectF& rect, const QString& text, qreal pixels, const QColor& colour,
           bool bold = false, int align = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);

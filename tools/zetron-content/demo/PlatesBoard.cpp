@@ -150,8 +150,7 @@ void pinPlan(QPainter& p, const QRectF& socket, const std::vector<PowerPin>& lef
 
 void motherboardLayout(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF b(whole.left() + 22, body.top() + 22, 560, 448);
     const auto B = [&b](qreal x, qreal y) { return QPointF(b.left() + x, b.top() + y); };
     const auto R = [&b](qreal x, qreal y, qreal w, qreal h) { return QRectF(b.left() + x, b.top() + y, w, h); };
@@ -292,8 +291,7 @@ void motherboardLayout(QPainter& p, const QRectF& whole, const QString& caption)
 
 void motherboardPower(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF frame(whole.left() + 16, body.top() + 24, 460, whole.bottom() - body.top() - 34);
     const QRectF inner = view(p, frame, QStringLiteral("GNIAZDO ATX – 24 STYKI"));
     const QRectF socket(inner.center().x() - 32, inner.top() + 16, 64, inner.height() - 60);
@@ -334,8 +332,7 @@ void motherboardPower(QPainter& p, const QRectF& whole, const QString& caption)
 
 void usbPlugs(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF aFrame(whole.left() + 14, body.top() + 22, 230, 170);
     const QRectF a = view(p, aFrame, QStringLiteral("USB TYPU A – KOMPUTER"));
     const QRectF aSocket(a.left() + 30, a.top() + 10, 150, 58);
@@ -405,8 +402,7 @@ void usbPlugs(QPainter& p, const QRectF& whole, const QString& caption)
 
 void cpuFanPower(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF hero(whole.left() + 10, body.top() + 10, 380, 285);
     motif(p, hero, Motif::CpuCooler, 0.0);
     callout(p, onMotif(hero, QPointF(52, 60)), QPointF(hero.left() + 12, hero.bottom() + 14),
@@ -473,8 +469,7 @@ void cpuFanPower(QPainter& p, const QRectF& whole, const QString& caption)
 
 void graphicsCardLayout(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF card(whole.left() + 70, body.top() + 60, 520, 250);
     const auto C = [&card](qreal x, qreal y) { return QPointF(card.left() + x, card.top() + y); };
     const auto R = [&card](qreal x, qreal y, qreal w, qreal h) { return QRectF(card.left() + x, card.top() + y, w, h); };
@@ -548,8 +543,7 @@ void graphicsCardLayout(QPainter& p, const QRectF& whole, const QString& caption
 
 void graphicsCardOutputs(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     // the bracket seen from behind the computer, lying on its side
     const QRectF bracket(whole.left() + 30, body.top() + 150, 560, 88);
     block(p, bracket, QColor(200, 204, 212), 4, 1.4);
@@ -611,8 +605,7 @@ void graphicsCardOutputs(QPainter& p, const QRectF& whole, const QString& captio
 
 void graphicsCardPower(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF hero(whole.left() + 10, body.top() + 20, 400, 300);
     motif(p, hero, Motif::GraphicsCard, 0.0);
     // the extra connector at the card's far end, and the two plugs a power supply brings
@@ -678,8 +671,7 @@ void graphicsCardPower(QPainter& p, const QRectF& whole, const QString& caption)
 
 void dviConnectors(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     struct Kind {
         const char* name;
         const char* note;

@@ -342,6 +342,18 @@ void mouseFromAbove(QPainter& p, const QRectF& r, const QColor& colour, bool cab
     paint::gloss(p, shape, 70);
 }
 
+// A mouse with its shell lifted off: the outline of the shell over the green board inside,
+// the board `inset` in from the shell's sides.
+void openMouse(QPainter& p, const QRectF& shell, qreal inset)
+{
+    const QPainterPath outline = mouseOutline(shell);
+    paint::fillPath(p, outline, QColor(226, 228, 234, 90), 1.6);
+    p.save();
+    p.setClipPath(outline);
+    p.fillRect(shell.adjusted(inset, 30, -inset, -10), QColor(40, 110, 70));
+    p.restore();
+}
+
 // A slotted wheel seen face on, with `slots` openings round its rim.
 void encoderWheel(QPainter& p, const QPointF& c, qreal radius, int openings)
 {
@@ -372,8 +384,7 @@ void microswitch(QPainter& p, const QRectF& r)
 
 void keyboardAlphanumeric(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF area(whole.left() + 20, body.top() + 70, whole.width() - 40, 0);
     const KeyPlaces keys = drawKeyboard(p, area, [](KeyGroup g) {
         return g == KeyGroup::Letter || g == KeyGroup::Shift || g == KeyGroup::Caps || g == KeyGroup::Space ||
@@ -406,8 +417,7 @@ void keyboardAlphanumeric(QPainter& p, const QRectF& whole, const QString& capti
 
 void keyboardControlKeys(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF area(whole.left() + 20, body.top() + 70, whole.width() - 40, 0);
     const KeyPlaces keys = drawKeyboard(p, area, [](KeyGroup g) {
         return g == KeyGroup::Escape || g == KeyGroup::Function || g == KeyGroup::Ctrl || g == KeyGroup::Alt ||
@@ -442,8 +452,7 @@ void keyboardControlKeys(QPainter& p, const QRectF& whole, const QString& captio
 
 void keyboardEnterKeys(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF area(whole.left() + 20, body.top() + 70, whole.width() - 40, 0);
     const KeyPlaces keys = drawKeyboard(p, area, [](KeyGroup g) {
         return g == KeyGroup::Enter || g == KeyGroup::PadEnter || g == KeyGroup::Tab || g == KeyGroup::Backspace;
@@ -489,8 +498,7 @@ void keyboardEnterKeys(QPainter& p, const QRectF& whole, const QString& caption)
 
 void keyboardCursorKeys(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF area(whole.left() + 16, body.top() + 22, 400, 0);
     drawKeyboard(p, area, [](KeyGroup g) { return g == KeyGroup::Edit || g == KeyGroup::Arrow; }, true);
     const qreal small = keyboardUnit(area);
@@ -535,8 +543,7 @@ void keyboardCursorKeys(QPainter& p, const QRectF& whole, const QString& caption
 
 void keyboardNumericPad(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF area(whole.left() + 16, body.top() + 22, 400, 0);
     const KeyPlaces keys = drawKeyboard(
         p, area, [](KeyGroup g) { return g == KeyGroup::Pad || g == KeyGroup::PadEnter || g == KeyGroup::NumLock; },
@@ -579,8 +586,7 @@ void keyboardNumericPad(QPainter& p, const QRectF& whole, const QString& caption
 
 void keyboardExtraKeys(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF area(whole.left() + 20, body.top() + 64, whole.width() - 40, 0);
     const KeyPlaces keys = drawKeyboard(p, area, [](KeyGroup g) { return g == KeyGroup::Media; }, true, true);
     const qreal u = keyboardUnit(area);
@@ -609,8 +615,7 @@ void keyboardExtraKeys(QPainter& p, const QRectF& whole, const QString& caption)
 
 void mouseWheel(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF mouse(whole.left() + 70, body.top() + 130, 170, 260);
     mouseFromAbove(p, mouse, QColor(226, 228, 234), true, true);
     const QPointF wheel(mouse.center().x(), mouse.top() + mouse.height() * 0.21);
@@ -676,16 +681,10 @@ void mouseWheel(QPainter& p, const QRectF& whole, const QString& caption)
 
 void ballMouseInside(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     // the open mouse from above: the shell as an outline, the works inside it
     const QRectF shell(whole.left() + 60, body.top() + 40, 250, 400);
-    const QPainterPath outline = mouseOutline(shell);
-    paint::fillPath(p, outline, QColor(226, 228, 234, 90), 1.6);
-    p.save();
-    p.setClipPath(outline);
-    p.fillRect(shell.adjusted(16, 30, -16, -10), QColor(40, 110, 70));
-    p.restore();
+    openMouse(p, shell, 16);
     const QPointF ball(shell.center().x(), shell.top() + shell.height() * 0.66);
     const qreal radius = 52;
     // the two rollers at right angles, each with its slotted wheel between a lamp and sensors
@@ -767,15 +766,9 @@ void ballMouseInside(QPainter& p, const QRectF& whole, const QString& caption)
 
 void opticalMouseInside(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF shell(whole.left() + 60, body.top() + 40, 240, 390);
-    const QPainterPath outline = mouseOutline(shell);
-    paint::fillPath(p, outline, QColor(226, 228, 234, 90), 1.6);
-    p.save();
-    p.setClipPath(outline);
-    p.fillRect(shell.adjusted(14, 30, -14, -10), QColor(40, 110, 70));
-    p.restore();
+    openMouse(p, shell, 14);
     const QPointF centre(shell.center().x(), shell.top() + shell.height() * 0.6);
     // the lens: clear plastic round the sensor, with the LED beside it
     const QRectF lens(centre.x() - 46, centre.y() - 40, 92, 80);
@@ -834,8 +827,7 @@ void opticalMouseInside(QPainter& p, const QRectF& whole, const QString& caption
 
 void wirelessMouse(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     // the mouse turned over: batteries, switches and the sensor window
     const QRectF shell(whole.left() + 40, body.top() + 40, 190, 290);
     const QPainterPath outline = mouseOutline(shell);

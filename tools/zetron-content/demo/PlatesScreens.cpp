@@ -500,6 +500,15 @@ MonitorParts monitorFront(QPainter& p, const QRectF& r, bool crt, const QStringL
     return parts;
 }
 
+// The monitor's picture behind its on-screen menu: the desktop, darkened by `dim` (0-255);
+// returns where the menu goes, `inset` in from the screen's sides.
+QRectF dimmedDesktop(QPainter& p, const QRectF& screen, int dim, qreal inset)
+{
+    paint::desktop(p, screen, 0.3);
+    p.fillRect(screen, QColor(0, 0, 0, dim));
+    return screen.adjusted(inset, 24, -inset, -24);
+}
+
 // An on-screen menu panel: a title, rows with a slider each, one row highlighted.
 struct OsdRow {
     const char* name;
@@ -632,8 +641,7 @@ void desktopIcons(QPainter& p, const QRectF& whole, const QString& caption)
 
 void taskbar(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     // the bar enlarged twice, with the desktop's edge above it
     const qreal scale = 2;
     const QRectF bar(whole.left() + 10, whole.bottom() - 28 * scale - 10, whole.width() - 20, 28 * scale);
@@ -936,8 +944,7 @@ void workbenchScreen(QPainter& p, const QRectF& whole, const QString& caption)
 
 void biosUsbKeyboard(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF screen(whole.left() + 16, body.top() + 16, 560, 360);
     block(p, screen.adjusted(-8, -8, 8, 8), QColor(40, 42, 50), 8, 1.4);
     const QColor blue(0, 0, 170);
@@ -1019,16 +1026,12 @@ void biosUsbKeyboard(QPainter& p, const QRectF& whole, const QString& caption)
 
 void crtMonitorOsd(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF monitor(whole.left() + 30, body.top() + 24, 500, 420);
     const MonitorParts parts = monitorFront(p, monitor, true,
                                             {QStringLiteral("MENU"), QStringLiteral("◄"), QStringLiteral("►"),
                                              QStringLiteral("EXIT")});
-    // the desktop dimmed behind the menu
-    paint::desktop(p, parts.screen, 0.3);
-    p.fillRect(parts.screen, QColor(0, 0, 0, 90));
-    const QRectF osd(parts.screen.left() + 40, parts.screen.top() + 26, parts.screen.width() - 80, parts.screen.height() - 52);
+    const QRectF osd = dimmedDesktop(p, parts.screen, 90, 40);
     osdPanel(p, osd, QStringLiteral("MENU – GEOMETRIA"),
              {{"Jasność", 0.7}, {"Kontrast", 0.85}, {"Położenie poziome", 0.5}, {"Położenie pionowe", 0.45},
               {"Rozmiar", 0.6}, {"Poduszka / beczka", 0.52}, {"Trapez", 0.5}, {"Obrót", 0.48},
@@ -1054,15 +1057,12 @@ void crtMonitorOsd(QPainter& p, const QRectF& whole, const QString& caption)
 
 void lcdMonitorOsd(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF monitor(whole.left() + 30, body.top() + 24, 480, 400);
     const MonitorParts parts = monitorFront(p, monitor, false,
                                             {QStringLiteral("AUTO"), QStringLiteral("MENU"), QStringLiteral("◄"),
                                              QStringLiteral("►")});
-    paint::desktop(p, parts.screen, 0.6);
-    p.fillRect(parts.screen, QColor(0, 0, 0, 70));
-    const QRectF osd(parts.screen.left() + 60, parts.screen.top() + 24, parts.screen.width() - 120, parts.screen.height() - 48);
+    const QRectF osd = dimmedDesktop(p, parts.screen, 70, 60);
     osdPanel(p, osd, QStringLiteral("MENU"),
              {{"Jasność (podświetlenie)", 0.6}, {"Kontrast", 0.5}, {"Kolory", 0.5}, {"Wybór wejścia: D-Sub / DVI", -1},
               {"Położenie", 0.5}, {"Zegar (clock)", 0.45}, {"Faza (phase)", 0.62}, {"Automatyczna regulacja", -1},
@@ -1085,8 +1085,7 @@ void lcdMonitorOsd(QPainter& p, const QRectF& whole, const QString& caption)
 
 void pixelFaultTables(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     // table 1: the kinds of fault, each with a patch of screen showing it
     const QRectF first = view(p, QRectF(whole.left() + 14, body.top() + 22, whole.width() - 28, 230),
                               QStringLiteral("TABELA 1: RODZAJE WAD"));

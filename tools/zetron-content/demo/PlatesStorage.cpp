@@ -190,8 +190,7 @@ OpticalFront opticalFront(QPainter& p, const QRectF& r)
 
 void hardDiskParts(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF hero(whole.left() + 20, body.top() + 12, 460, 345);
     motif(p, hero, Motif::HardDisk, 0.0);
 
@@ -231,8 +230,7 @@ void hardDiskParts(QPainter& p, const QRectF& whole, const QString& caption)
 
 void floppyDiskParts(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF frontFrame(whole.left() + 22, body.top() + 26, 262, 292);
     const QRectF backFrame(frontFrame.right() + 24, frontFrame.top(), 262, 292);
     const QRectF front = view(p, frontFrame, QStringLiteral("STRONA Z ETYKIETĄ")).adjusted(12, 10, -12, -4);
@@ -286,8 +284,7 @@ void floppyDiskParts(QPainter& p, const QRectF& whole, const QString& caption)
 
 void floppyDrive(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF frontFrame(whole.left() + 20, body.top() + 24, 440, 126);
     const QRectF inner = view(p, frontFrame, QStringLiteral("PRZEDNIA ŚCIANKA"));
     const QRectF bezel(inner.left() + 6, inner.top() + 4, inner.width() - 12, 94);
@@ -345,8 +342,7 @@ void floppyDrive(QPainter& p, const QRectF& whole, const QString& caption)
 
 void cdRomDrive(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF frontFrame(whole.left() + 20, body.top() + 56, 480, 156);
     const QRectF inner = view(p, frontFrame, QStringLiteral("PRZÓD NAPĘDU"));
     const QRectF face(inner.left() + 4, inner.top() + 2, inner.width() - 8, (inner.width() - 8) / 3.55);
@@ -398,8 +394,7 @@ void cdRomDrive(QPainter& p, const QRectF& whole, const QString& caption)
 
 void zipDisk(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF hero(whole.left() + 10, body.top() + 8, 360, 270);
     motif(p, hero, Motif::ZipDisk, 0.0);
     const qreal column = hero.right() + 10;
@@ -444,8 +439,7 @@ void zipDisk(QPainter& p, const QRectF& whole, const QString& caption)
 
 void memoryCardAdapter(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const qreal unit = 5.2; // pixels per millimetre
     // the long card's outline, with the short card sliding into it
     const QRectF adapterFrame(whole.left() + 16, body.top() + 26, 400, 210);
@@ -513,8 +507,7 @@ void memoryCardAdapter(QPainter& p, const QRectF& whole, const QString& caption)
 
 void driveJumpers(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     // the disk's back close up: the end of the IDE socket, the jumper pins, the power socket
     const QRectF closeFrame(whole.left() + 18, body.top() + 26, 470, 190);
     const QRectF close = view(p, closeFrame, QStringLiteral("TYŁ DYSKU W POWIĘKSZENIU"));
@@ -567,8 +560,7 @@ void driveJumpers(QPainter& p, const QRectF& whole, const QString& caption)
 
 void headphones(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF hero(whole.left() + 4, body.top() + 6, 280, 210);
     motif(p, hero, Motif::Headphones, 0.0);
     const qreal column = hero.right() + 30;
@@ -609,8 +601,7 @@ void headphones(QPainter& p, const QRectF& whole, const QString& caption)
 
 void vacuumTubes(QPainter& p, const QRectF& whole, const QString& caption)
 {
-    paper(p, whole);
-    const QRectF body = titleBand(p, whole, caption);
+    const QRectF body = sheet(p, whole, caption);
     const QRectF hero(whole.left() + 10, body.top() + 10, 440, 330);
     motif(p, hero, Motif::VacuumTube, 0.1);
     // the big valve stands at x 100 on the canvas, its socket's bottom at 137, 1.12 times
