@@ -2,6 +2,7 @@
 // queue that writes each job to a file, and the sheet read back from that file.
 #include "FakeServices.h"
 #include "ScopedProgramFolder.h"
+#include "ServerProcess.h"
 
 #include "platform/Controls.h"
 #include "platform/CupsPrinter.h"
@@ -150,16 +151,7 @@ public:
         return QStringLiteral("cupsd did not offer the queue in time\n%1").arg(log());
     }
 
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+    void stop() { stopServer(m_process); }
 
     // Waits until the queue has finished every job and returns the last sheet it wrote.
     QString waitForSheet(int completedBefore) const

@@ -1,5 +1,7 @@
 // The built guide on a real (virtual) X display: how the display's DPI and Qt's scaling
 // decide between starting and the large-fonts error, and where the start window lands.
+#include "ServerProcess.h"
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRect>
@@ -25,16 +27,7 @@ struct XWindow {
 // An X server of our own on the first free display number, stopped when the object goes.
 class VirtualDisplay {
 public:
-    ~VirtualDisplay()
-    {
-        if (m_server.state() == QProcess::NotRunning)
-            return;
-        m_server.terminate();
-        if (!m_server.waitForFinished(5000)) {
-            m_server.kill();
-            m_server.waitForFinished(5000);
-        }
-    }
+    ~VirtualDisplay() { zetron::testing::stopServer(m_server); }
 
     // Empty on success, otherwise what went wrong.
     QString start()
