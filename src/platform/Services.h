@@ -38,7 +38,8 @@ signals:
 class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
-    // Shows the contents page of a help file given by its logical path. Failures are silent.
+    // Shows the contents page of a help file given by its logical path. A failure is the
+    // viewer's own to show; the caller hears of none.
     virtual void showContents(const QString& logicalPath) = 0;
 };
 
@@ -98,8 +99,8 @@ struct Services {
     std::unique_ptr<Display> display;
 };
 
-// The services of the running system: Qt Multimedia players, the desktop opener, Qt's
-// message boxes and the primary screen.
+// The services of the running system: Qt Multimedia players, the guide's help window, the
+// desktop opener, Qt's message boxes and the primary screen.
 Services systemServices();
 
 } // namespace zetron

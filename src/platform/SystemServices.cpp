@@ -1,40 +1,18 @@
 // The services of the running system.
 #include "Services.h"
 
-#include "ProgramFolder.h"
+#include "DesktopShell.h"
+#include "HelpBrowser.h"
 #include "QtMediaPlayer.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 
 namespace zetron {
 
 namespace {
-
-// Hands a file to the desktop's opener. Nothing is reported: a missing file or a desktop
-// without an opener simply shows nothing.
-void openWithDesktop(const QString& logicalPath)
-{
-    const QFileInfo file(resolvePath(logicalPath));
-    if (!file.isFile())
-        return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
-}
-
-class DesktopHelpViewer : public HelpViewer {
-public:
-    void showContents(const QString& logicalPath) override { openWithDesktop(logicalPath); }
-};
-
-class DesktopShell : public Shell {
-public:
-    void openDocument(const QString& logicalPath) override { openWithDesktop(logicalPath); }
-};
 
 class QtMessageBoxes : public MessageBoxes {
 public:
@@ -119,7 +97,7 @@ Services systemServices()
     services.createMediaPlayer = [](const QString&, QObject* parent) -> MediaPlayer* {
         return new QtMediaPlayer(parent);
     };
-    services.help = std::make_unique<DesktopHelpViewer>();
+    services.help = std::make_unique<HelpBrowser>();
     services.shell = std::make_unique<DesktopShell>();
     auto messages = std::make_unique<QtMessageBoxes>();
     services.errors = std::make_unique<MessageBoxErrorReport>(*messages);
