@@ -158,8 +158,8 @@ private slots:
         };
         QCOMPARE(helpWindows(), 1);
 
-        // Closed by the user, it opens again at the contents page.
-        window->close();
+        // Put away by the user with Esc, it opens again at the contents page.
+        QTest::keyClick(window->browser(), Qt::Key_Escape);
         QVERIFY(!window->isVisible());
         help.showContents(helpFile());
         QVERIFY(window->isVisible());

@@ -154,12 +154,14 @@ private slots:
     {
         GuideFixture fixture(false);
         QStringList steps;
-        QTimer::singleShot(0, [&] {
+        // The timers below die with this test case, so none can fire into a later one.
+        QObject context;
+        QTimer::singleShot(0, &context, [&] {
             steps << QStringLiteral("asked");
             fixture.guide->requestTermination();
             steps << QStringLiteral("went on");
             // The loop ends at its next turn, long before this later timer.
-            QTimer::singleShot(200, [&] { steps << QStringLiteral("too late"); });
+            QTimer::singleShot(200, &context, [&] { steps << QStringLiteral("too late"); });
         });
         QTimer watchdog;
         watchdog.setSingleShot(true);

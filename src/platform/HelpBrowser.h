@@ -30,6 +30,9 @@ public:
 
     QTextBrowser* browser() const { return m_browser; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void updateButtons();
 

@@ -70,7 +70,8 @@ public:
     virtual void report(const QString& message) = 0;
 };
 
-// The window system's cursor display counter.
+// The mouse cursor, hidden during the intro. A state, not a counter: hiding it twice and
+// showing it once shows it.
 class CursorService {
 public:
     virtual ~CursorService() = default;

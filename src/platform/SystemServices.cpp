@@ -57,22 +57,23 @@ private:
     MessageBoxes& m_boxes;
 };
 
-// The window system's display counter: the cursor is hidden while the count is negative.
+// The cursor is hidden or shown, not counted: a second hide while hidden changes nothing,
+// so one show always brings it back.
 class OverrideCursor : public CursorService {
 public:
     void hide() override
     {
-        if (--m_count == -1)
+        if (!std::exchange(m_hidden, true))
             QApplication::setOverrideCursor(Qt::BlankCursor);
     }
     void show() override
     {
-        if (++m_count == 0)
+        if (std::exchange(m_hidden, false))
             QApplication::restoreOverrideCursor();
     }
 
 private:
-    int m_count = 0;
+    bool m_hidden = false;
 };
 
 class PrimaryScreen : public Display {
