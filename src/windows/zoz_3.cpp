@@ -48,7 +48,7 @@ HotSpot* spot(QWidget* parent, const QRect& place, const QString& name, const QS
     return hotSpot;
 }
 
-const QString kCredits = QStringLiteral("ZETRON 1.0\nM. Dąbrowiecki\nE. Lisowska-Grad\nJ. Orzechowski\nK. Sowa");
+const QString kCredits = QStringLiteral("ZETRON 1.0\nM. Dąbrowiecki\nE. Lisowska-Grad\nJ. Orzechowski");
 
 } // namespace
 
