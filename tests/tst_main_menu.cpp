@@ -34,16 +34,12 @@ QString description()
     return controlOf<QLabel>(Form3, QStringLiteral("Label13"))->text();
 }
 
-// The lit pictures on show, in table order, as one line a failing comparison shows whole.
+// The lit pictures on show, in table order.
 QString litPictures()
 {
-    QStringList lit;
-    for (int number : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 26, 12, 13, 28, 29, 30, 31}) {
-        const QString name = QStringLiteral("Image%1").arg(number);
-        if (shown(control(name)))
-            lit << name;
-    }
-    return lit.join(u' ');
+    return shownAmong(Form3, {"Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9",
+                              "Image10", "Image11", "Image14", "Image26", "Image12", "Image13", "Image28",
+                              "Image29", "Image30", "Image31"});
 }
 
 // A spot of the top background clear of every control, and one of the bottom background.

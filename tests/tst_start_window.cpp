@@ -29,15 +29,10 @@ QString description()
     return controlOf<QLabel>(Form1, QStringLiteral("Label1"))->text();
 }
 
-// Which of the stubs and illustrations are lit, as one line a failing comparison shows whole.
+// Which of the stubs and illustrations are lit.
 QString litPictures()
 {
-    QStringList lit;
-    for (const char* name : {"Image2", "Image3", "Image9", "Image4", "Image5", "Image10", "Image6", "Image7"}) {
-        if (shown(control(QLatin1String(name))))
-            lit << QLatin1String(name);
-    }
-    return lit.join(u' ');
+    return shownAmong(Form1, {"Image2", "Image3", "Image9", "Image4", "Image5", "Image10", "Image6", "Image7"});
 }
 
 // A spot of the white area right of the left panel, clear of every control.

@@ -7,6 +7,16 @@
 
 namespace zetron::testing {
 
+QString shownAmong(const QWidget* window, const QStringList& names)
+{
+    QStringList on;
+    for (const QString& name : names) {
+        if (shown(controlOf(window, name)))
+            on << name;
+    }
+    return on.join(u' ');
+}
+
 QPoint spotOf(const QWidget* control)
 {
     return control->mapTo(control->window(), control->rect().center());

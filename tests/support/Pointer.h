@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace zetron::testing {
@@ -24,6 +25,10 @@ inline bool shown(const QWidget* widget)
 {
     return !widget->isHidden();
 }
+
+// The controls among `names` that are shown, in the order given, as one line that a failing
+// comparison shows whole.
+QString shownAmong(const QWidget* window, const QStringList& names);
 
 // The spot of a window where a user points at a control: its centre.
 QPoint spotOf(const QWidget* control);
