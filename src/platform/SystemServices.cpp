@@ -1,6 +1,7 @@
 // The services of the running system.
 #include "Services.h"
 
+#include "CupsPrinter.h"
 #include "DesktopShell.h"
 #include "HelpBrowser.h"
 #include "QtMediaPlayer.h"
@@ -105,6 +106,7 @@ Services systemServices()
     services.messages = std::move(messages);
     services.cursor = std::make_unique<OverrideCursor>();
     services.display = std::make_unique<PrimaryScreen>();
+    services.printer = std::make_unique<CupsPrinter>();
     return services;
 }
 
