@@ -2,40 +2,18 @@
 #include "Services.h"
 
 #include "CupsPrinter.h"
-#include "ProgramFolder.h"
+#include "DesktopShell.h"
+#include "HelpBrowser.h"
 #include "QtMediaPlayer.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 
 namespace zetron {
 
 namespace {
-
-// Hands a file to the desktop's opener. Nothing is reported: a missing file or a desktop
-// without an opener simply shows nothing.
-void openWithDesktop(const QString& logicalPath)
-{
-    const QFileInfo file(resolvePath(logicalPath));
-    if (!file.isFile())
-        return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
-}
-
-class DesktopHelpViewer : public HelpViewer {
-public:
-    void showContents(const QString& logicalPath) override { openWithDesktop(logicalPath); }
-};
-
-class DesktopShell : public Shell {
-public:
-    void openDocument(const QString& logicalPath) override { openWithDesktop(logicalPath); }
-};
 
 class QtMessageBoxes : public MessageBoxes {
 public:
@@ -82,22 +60,23 @@ private:
     MessageBoxes& m_boxes;
 };
 
-// The window system's display counter: the cursor is hidden while the count is negative.
+// The cursor is hidden or shown, not counted: a second hide while hidden changes nothing,
+// so one show always brings it back.
 class OverrideCursor : public CursorService {
 public:
     void hide() override
     {
-        if (--m_count == -1)
+        if (!std::exchange(m_hidden, true))
             QApplication::setOverrideCursor(Qt::BlankCursor);
     }
     void show() override
     {
-        if (++m_count == 0)
+        if (std::exchange(m_hidden, false))
             QApplication::restoreOverrideCursor();
     }
 
 private:
-    int m_count = 0;
+    bool m_hidden = false;
 };
 
 class PrimaryScreen : public Display {
@@ -126,7 +105,7 @@ Services systemServices()
     services.createMediaPlayer = [](const QString&, QObject* parent) -> MediaPlayer* {
         return new QtMediaPlayer(parent);
     };
-    services.help = std::make_unique<DesktopHelpViewer>();
+    services.help = std::make_unique<HelpBrowser>();
     services.shell = std::make_unique<DesktopShell>();
     auto messages = std::make_unique<QtMessageBoxes>();
     services.errors = std::make_unique<MessageBoxErrorReport>(*messages);
