@@ -1,5 +1,6 @@
 // The chapter viewer: chapter starts, page drawing, navigation, hovers, films and cues.
 #include "GuideFixture.h"
+#include "Pointer.h"
 
 #include "windows/Forms.h"
 #include "content/Catalogue.h"
@@ -96,39 +97,20 @@ QPoint centreOf(const QWidget* widget)
     return widget->geometry().center();
 }
 
-// The control a click at this spot of the window reaches: whatever lies on top there.
-QWidget* topmostAt(QPoint spot)
-{
-    QWidget* target = Form4->childAt(spot);
-    return target ? target : Form4;
-}
-
 // A click where the user would click on a control.
 void clickAt(const QWidget* control)
 {
-    const QPoint spot = centreOf(control);
-    QWidget* target = topmostAt(spot);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(Form4, spot));
+    testing::clickAt(Form4, control);
 }
 
-// A quick double-click as the window system delivers it: press, release, press,
-// double-click, release.
 void doubleClickAt(const QWidget* control)
 {
-    const QPoint spot = centreOf(control);
-    QWidget* target = topmostAt(spot);
-    const QPoint local = target->mapFrom(Form4, spot);
-    QTest::mouseClick(target, Qt::LeftButton, {}, local);
-    QTest::mousePress(target, Qt::LeftButton, {}, local);
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, local, target->mapToGlobal(local), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &doubleClick);
-    QTest::mouseRelease(target, Qt::LeftButton, {}, local);
+    testing::doubleClickAt(Form4, control);
 }
 
 void moveOver(const QWidget* control, QPoint offset = {})
 {
-    QTest::mouseMove(Form4, centreOf(control) + offset);
+    moveTo(Form4, centreOf(control) + offset);
 }
 
 } // namespace

@@ -20,7 +20,12 @@ RecordFile::RecordFile(const QString& logicalPath, qsizetype recordSize)
 
 QByteArrayView RecordFile::read(qsizetype index)
 {
-    if (index < 0 || index >= m_count || !m_file.seek(index * m_recordSize))
+    if (index < 0 || index >= m_count)
+        throw FileError::cannotRead(m_logicalPath);
+    // Records read in order are already in place: a seek would cost a system call each and
+    // throw the read-ahead away.
+    const qint64 offset = qint64(index) * m_recordSize;
+    if (m_file.pos() != offset && !m_file.seek(offset))
         throw FileError::cannotRead(m_logicalPath);
     // A file that shrank since it was opened ends before the record: that is a read error,
     // never a record made up of what happened to be there.

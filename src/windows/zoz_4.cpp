@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
 #include "platform/richtext/PageFormat.h"
+#include "zoz_6.h"
 #include "zoz_7.h"
 
 #include <QPainter>
@@ -138,6 +139,7 @@ TForm4::TForm4(Services& services)
         connect(Label6, signal, this, [this] { guarded([this] { Klik_Prawo(); }); });
     }
     connect(Label15, &HotSpot::clicked, this, [this] { guarded([this] { Label15Click(); }); });
+    connect(Label18, &HotSpot::clicked, this, [this] { guarded([this] { Label18Click(); }); });
     for (int index = 0; index < 8; ++index) {
         connect(m_links[index], &HotSpot::clicked, this,
                 [this, index] { guarded([this, index] { sectionJump(7 + index); }); });
@@ -473,6 +475,22 @@ void TForm4::Label15Click()
     MediaPlayer1->open(ProgramFolder::join(m_filmFolder + film));
     MediaPlayer1->setDisplay(this, kFilmArea);
     MediaPlayer1->play();
+}
+
+// The picture window takes over until its close button; a film on show goes on playing.
+void TForm4::Label18Click()
+{
+    m_latch.clear();
+    Dzwiek(QStringLiteral("listwa"));
+    const content::PictureEntry* picture = content::pictureFor(m_chapterFolder, m_pageIndex + 1);
+    if (!picture)
+        return;
+    m_picturePath = QString::fromLatin1(picture->file);
+    m_pictureCaption = QString::fromUtf8(picture->caption);
+    m_picturePath = ProgramFolder::join(m_picturePath);
+    Image31->hide();
+    Form6->P_start(m_picturePath, m_pictureCaption);
+    Form6->showWindow();
 }
 
 void TForm4::MediaPlayer1Notify()

@@ -76,6 +76,7 @@ private:
     void Label2Click();
     void Label3Click();
     void Label15Click();
+    void Label18Click();
     void MediaPlayer1Notify();
 
     void buildSectionPanels();
