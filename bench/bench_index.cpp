@@ -1,6 +1,7 @@
 // Opening the index over a file of 100,000 records: reading every record into the table and
 // painting the rows on show.
 #include "FakeServices.h"
+#include "Timing.h"
 
 #include "app/Guide.h"
 #include "content/Records.h"
@@ -18,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -95,8 +95,7 @@ double medianOpenMs()
         openAndPaint();
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
+    return testing::median(std::move(times));
 }
 
 } // namespace

@@ -91,6 +91,12 @@ QList<TIndexRecord> around(const TIndexRecord& middle)
             record(QStringLiteral("Kineskop"), QStringLiteral("Monitor"), QStringLiteral("3"))};
 }
 
+// The current cell as (column, row).
+QPoint currentCell()
+{
+    return {grid()->col(), grid()->row()};
+}
+
 int pageOnShow()
 {
     return fixturePageOf(Form4->illustration());
@@ -168,8 +174,7 @@ private slots:
         QVERIFY(shown("Label7"));
         QVERIFY(!Form3->isEnabled());
         QVERIFY(Form4->isEnabled());
-        QCOMPARE(grid()->row(), 1);
-        QCOMPARE(grid()->col(), 1);
+        QCOMPARE(currentCell(), QPoint(1, 1));
 
         // The table's look: three columns of 64, 272 and 237 pixels and rows of 18, each
         // with its grid line.
@@ -272,10 +277,9 @@ private slots:
                     record(QStringLiteral("c"), QStringLiteral("Multimedia"), QStringLiteral("9"))});
         openIndex();
         selectCell(2, 3);
-        QCOMPARE(grid()->row(), 3);
-        QCOMPARE(grid()->col(), 2);
+        QCOMPARE(currentCell(), QPoint(2, 3));
         selectCell(0, 1); // the number column cannot take the current cell
-        QCOMPARE(grid()->row(), 3);
+        QCOMPARE(currentCell(), QPoint(2, 3));
 
         doubleClickAt(Form6, cellSpot(column, row));
         QVERIFY(!Form6->isVisible());
@@ -300,8 +304,7 @@ private slots:
         // Nothing else is reset: the hint panel and the table's rows and current cell stay.
         QVERIFY(shown("Shape2"));
         QCOMPARE(grid()->rowCount(), 6);
-        QCOMPARE(grid()->row(), 4);
-        QCOMPARE(grid()->col(), 2);
+        QCOMPARE(currentCell(), QPoint(2, 4));
     }
 
     void reopeningRereadsTheFileAndKeepsTheCurrentCell()
@@ -316,8 +319,7 @@ private slots:
         openIndex();
         QCOMPARE(grid()->rowCount(), 61);
         QCOMPARE(grid()->cell(1, 60), QStringLiteral("Hasło 60"));
-        QCOMPARE(grid()->row(), 4);
-        QCOMPARE(grid()->col(), 2);
+        QCOMPARE(currentCell(), QPoint(2, 4));
         QCOMPARE(grid()->verticalScrollBar()->value(), 12);
         clickAt(Form6, control("Label2"));
 
@@ -325,8 +327,7 @@ private slots:
         writeIndex(numbered(2));
         openIndex();
         QCOMPARE(grid()->rowCount(), 3);
-        QCOMPARE(grid()->row(), 2);
-        QCOMPARE(grid()->col(), 2);
+        QCOMPARE(currentCell(), QPoint(2, 2));
     }
 
     void arrowKeysMoveTheCurrentCell()
@@ -337,13 +338,12 @@ private slots:
         QTest::keyClick(Form6->windowHandle(), Qt::Key_Down);
         QTest::keyClick(Form6->windowHandle(), Qt::Key_Down);
         QTest::keyClick(Form6->windowHandle(), Qt::Key_Right);
-        QCOMPARE(grid()->row(), 3);
-        QCOMPARE(grid()->col(), 2);
+        QCOMPARE(currentCell(), QPoint(2, 3));
         // The number column never becomes current.
         QTest::keyClick(Form6->windowHandle(), Qt::Key_Left);
         QTest::keyClick(Form6->windowHandle(), Qt::Key_Left);
         QTest::keyClick(Form6->windowHandle(), Qt::Key_Home);
-        QCOMPARE(grid()->col(), 1);
+        QCOMPARE(currentCell(), QPoint(1, 3));
         QCOMPARE(Form6->PicX(), 0);
         QCOMPARE(Form6->PicY(), 0);
     }

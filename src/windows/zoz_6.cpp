@@ -239,25 +239,17 @@ TForm6::TForm6(Services& services)
 void TForm6::declareHoverRules()
 {
     const std::array<Picture*, 5> highlights = {Image2, Image3, Image4, Image5, Image6};
-    auto allBut = [&](Picture* lit) {
-        std::vector<PutOut> group;
-        for (Picture* picture : highlights) {
-            if (picture != lit)
-                group.push_back({picture});
-        }
-        return group;
-    };
     setHoverRules(
         {
-            {.spot = Label2, .lights = Image2, .putsOut = allBut(Image2)},
-            {.spot = Label3, .lights = Image3, .putsOut = allBut(Image3)},
-            {.spot = Label4, .lights = Image4, .putsOut = allBut(Image4)},
-            {.spot = Label5, .lights = Image5, .putsOut = allBut(Image5)},
-            {.spot = Label6, .lights = Image6, .putsOut = allBut(Image6)},
-            {.spot = Image1, .putsOut = allBut(nullptr)},
-            {.spot = Image10, .putsOut = allBut(nullptr)},
-            {.spot = Image11, .putsOut = allBut(nullptr)},
-            {.spot = Image13, .putsOut = allBut(nullptr)},
+            {.spot = Label2, .lights = Image2, .putsOut = allBut(highlights, Image2)},
+            {.spot = Label3, .lights = Image3, .putsOut = allBut(highlights, Image3)},
+            {.spot = Label4, .lights = Image4, .putsOut = allBut(highlights, Image4)},
+            {.spot = Label5, .lights = Image5, .putsOut = allBut(highlights, Image5)},
+            {.spot = Label6, .lights = Image6, .putsOut = allBut(highlights, Image6)},
+            {.spot = Image1, .putsOut = allBut(highlights)},
+            {.spot = Image10, .putsOut = allBut(highlights)},
+            {.spot = Image11, .putsOut = allBut(highlights)},
+            {.spot = Image13, .putsOut = allBut(highlights)},
         },
         nullptr);
 }
