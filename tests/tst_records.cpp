@@ -144,6 +144,20 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(FileError, file.read(-1));
     }
 
+    void readsRecordsInAnyOrder()
+    {
+        // Far more records than one read takes along, so the reads cross from window to window.
+        QStringList headwords;
+        for (int i = 0; i < 1000; ++i)
+            headwords << QStringLiteral("HASŁO %1").arg(i);
+        DictionaryFile file(dictionary(QStringLiteral("long.adb"), headwords));
+        QCOMPARE(file.count(), 1000);
+        for (const int i : {0, 1, 297, 298, 999, 998, 500, 0, 296, 299}) {
+            QCOMPARE(file.read(i).Haslo, headwords[i]);
+            QCOMPARE(THaslo::headword(file.readBytes(i)), headwords[i]);
+        }
+    }
+
     void readsFieldsWithinTheirBytes_data()
     {
         QTest::addColumn<int>("kind");

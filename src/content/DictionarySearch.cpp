@@ -98,8 +98,7 @@ std::optional<DictionaryMatch> Szukaj(const QString& logicalPath, const QString&
     if (!key)
         return std::nullopt;
     for (qsizetype i = 0; i < file.count(); ++i) {
-        const QByteArrayView record = file.readBytes(i);
-        if (headwordMatches(RecordReader(record).readShortString(THaslo::kHasloCapacity), *key))
+        if (headwordMatches(THaslo::headwordBytes(file.readBytes(i)), *key))
             return DictionaryMatch{i, file.read(i)};
     }
     return std::nullopt;

@@ -95,7 +95,10 @@ void RecordWriter::writeText(const QString& field, const QString& text, int capa
         return;
     }
     if (bytes->size() > capacity) {
-        fail(QStringLiteral("pole %1 jest za długie (%2), mieści najwyżej %3 znaków").arg(field).arg(bytes->size()).arg(capacity));
+        fail(QStringLiteral("pole %1 jest za długie (%2), mieści najwyżej %3 znaków")
+                 .arg(field)
+                 .arg(bytes->size())
+                 .arg(capacity));
         return;
     }
     m_bytes[m_position] = char(bytes->size());

@@ -12,9 +12,11 @@ namespace zetron::content {
 
 // Opened read-only when constructed and closed when destroyed: make one for each user
 // action (filling a list, showing an entry, a search) and let it go when the action ends,
-// so no handle outlives the action. Every read positions at its record first and reads that
-// record alone, so an arbitrarily long file costs only the records asked for.
-// Every failure throws FileError naming the file relative to the program folder.
+// so no handle outlives the action. A read positions at its record and reads from there; it
+// takes a window of the records that follow along (64 KiB at most), so reading in file order
+// costs one system call per window rather than two per record, and an arbitrarily long file
+// is never held in memory. Every failure throws FileError naming the file relative to the
+// program folder.
 class RecordFile {
 public:
     // `logicalPath` is the program folder + a relative path ("kt_08\slownik.adb"), or any
@@ -39,7 +41,9 @@ private:
     qsizetype m_recordSize;
     QFile m_file;
     qsizetype m_count = 0;
-    QByteArray m_buffer;
+    QByteArray m_window;         // whole records read together, from record m_windowFirst on
+    qsizetype m_windowFirst = 0;
+    qsizetype m_windowCount = 0; // records the window holds
 };
 
 // A record file whose records are `Record` (THaslo, TPytanie or TIndexRecord).

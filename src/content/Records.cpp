@@ -1,6 +1,8 @@
 // Reading and writing the records of the dictionary, quiz and index files.
 #include "Records.h"
 
+#include "Windows1250.h"
+
 #include "platform/FileError.h"
 #include "platform/ProgramFolder.h"
 
@@ -63,6 +65,16 @@ Result<THaslo> THaslo::read(QByteArrayView record)
     return in.finish(std::move(entry));
 }
 
+QByteArrayView THaslo::headwordBytes(QByteArrayView record)
+{
+    return RecordReader(record).readShortString(kHasloCapacity);
+}
+
+QString THaslo::headword(QByteArrayView record)
+{
+    return RecordReader(record).readText(kHasloCapacity);
+}
+
 Result<QByteArray> THaslo::write() const
 {
     RecordWriter out(kSize);
@@ -81,9 +93,9 @@ Result<TPytanie> TPytanie::read(QByteArrayView record)
     question.Pytanie = in.readText(kPytanieCapacity);
     question.Ma_Obrazek = in.readByte();
     // The name's field is there either way; only a picture gives it a meaning.
-    const QString picture = in.readText(kPlikObrazkaCapacity);
+    const QByteArrayView picture = in.readShortString(kPlikObrazkaCapacity);
     if (question.hasPicture())
-        question.Plik_Obrazka = picture;
+        question.Plik_Obrazka = decodeWindows1250(picture);
     question.Odp_1 = in.readText(kOdpCapacity);
     question.Odp_2 = in.readText(kOdpCapacity);
     question.Odp_3 = in.readText(kOdpCapacity);

@@ -1,6 +1,6 @@
 // The records of the guide's three record files: the dictionary, the quiz questions and the
 // index. Each struct mirrors its record byte for byte; the offsets in the comments are the
-// layout, the same one the README's "Record files" table gives for content authors.
+// layout, the same one the README's table of record files gives for content authors.
 // Integers are little-endian; a short string of capacity C is a length byte and C
 // Windows-1250 character bytes. `read` takes one whole record; `write` gives one back with
 // every byte after a value zero.
@@ -49,6 +49,10 @@ struct THaslo {
     QString pictureFile() const { return hasPicture() ? namedFile(Plik_Obrazka) : QString(); }
 
     static Result<THaslo> read(QByteArrayView record);
+    // The headword alone, for readers that need nothing else of the record (the list, the
+    // search): its Windows-1250 bytes, and decoded. Empty for a record too short to hold it.
+    static QByteArrayView headwordBytes(QByteArrayView record);
+    static QString headword(QByteArrayView record);
     // Refuses a field too long or outside Windows-1250, a definition name that is not a plain
     // file name, and a picture name that is not plain or that no reader would look at.
     Result<QByteArray> write() const;

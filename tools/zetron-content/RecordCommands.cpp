@@ -18,12 +18,19 @@ namespace {
 
 const QString kKinds = QStringLiteral("dictionary|quiz|index");
 
-// The kind named on the command line, or a message and nothing.
-std::optional<RecordKind> kindArgument(const QString& command, const QString& name, QTextStream& err)
+// The kind that begins `args` when they are `count` words long; otherwise the usage or the
+// refusal of an unknown kind goes to `err`, and nothing comes back.
+std::optional<RecordKind> kindOfCall(const QString& command, const QStringList& args, qsizetype count,
+                                     const QString& operands, QTextStream& err)
 {
-    const std::optional<RecordKind> kind = recordKindNamed(name);
+    if (args.size() != count) {
+        err << "użycie: zetron-content " << command << ' ' << kKinds << ' ' << operands << '\n';
+        return std::nullopt;
+    }
+    const std::optional<RecordKind> kind = recordKindNamed(args[0]);
     if (!kind)
-        err << "zetron-content " << command << ": rodzaj pliku musi być " << kKinds << ", a jest „" << name << "”\n";
+        err << "zetron-content " << command << ": rodzaj pliku musi być " << kKinds << ", a jest „" << args[0]
+            << "”\n";
     return kind;
 }
 
@@ -52,11 +59,8 @@ int runDump(const QStringList& args, QTextStream& out, QTextStream& err)
     const bool json = args.contains(QStringLiteral("--json"));
     QStringList rest = args;
     rest.removeAll(QStringLiteral("--json"));
-    if (rest.size() != 2) {
-        err << "użycie: zetron-content dump " << kKinds << " PLIK [--json]\n";
-        return 2;
-    }
-    const std::optional<RecordKind> kind = kindArgument(QStringLiteral("dump"), rest[0], err);
+    const std::optional<RecordKind> kind =
+        kindOfCall(QStringLiteral("dump"), rest, 2, QStringLiteral("PLIK [--json]"), err);
     if (!kind)
         return 2;
     const QString& path = rest[1];
@@ -91,11 +95,8 @@ int runDump(const QStringList& args, QTextStream& out, QTextStream& err)
 int runBuild(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     Q_UNUSED(out);
-    if (args.size() != 3) {
-        err << "użycie: zetron-content build " << kKinds << " WEJŚCIE.tsv WYJŚCIE\n";
-        return 2;
-    }
-    const std::optional<RecordKind> kind = kindArgument(QStringLiteral("build"), args[0], err);
+    const std::optional<RecordKind> kind =
+        kindOfCall(QStringLiteral("build"), args, 3, QStringLiteral("WEJŚCIE.tsv WYJŚCIE"), err);
     if (!kind)
         return 2;
     const QString& input = args[1];

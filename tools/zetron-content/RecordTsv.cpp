@@ -17,7 +17,8 @@ using content::TPytanie;
 // A whole number in plain decimal digits, optionally negative, within [min, max].
 Result<int> parseNumber(const QString& field, const QString& text, int min, int max)
 {
-    const QString reason = QStringLiteral("pole %1 musi być liczbą od %2 do %3, a jest „%4”").arg(field).arg(min).arg(max).arg(text);
+    const QString reason =
+        QStringLiteral("pole %1 musi być liczbą od %2 do %3, a jest „%4”").arg(field).arg(min).arg(max).arg(text);
     const QStringView digits = QStringView(text).sliced(text.startsWith(u'-') ? 1 : 0);
     bool number = !digits.isEmpty() && digits.size() <= 10;
     for (const QChar c : digits)
@@ -34,7 +35,11 @@ struct Tsv;
 
 template <>
 struct Tsv<THaslo> {
-    static QStringList header() { return {QStringLiteral("Haslo"), QStringLiteral("Plik_Tekstu"), QStringLiteral("Ma_Obrazek"), QStringLiteral("Plik_Obrazka")}; }
+    static QStringList header()
+    {
+        return {QStringLiteral("Haslo"), QStringLiteral("Plik_Tekstu"), QStringLiteral("Ma_Obrazek"),
+                QStringLiteral("Plik_Obrazka")};
+    }
     static QVariantList values(const THaslo& entry)
     {
         return {entry.Haslo, entry.Plik_Tekstu, int(entry.Ma_Obrazek), entry.Plik_Obrazka};
@@ -52,7 +57,9 @@ template <>
 struct Tsv<TPytanie> {
     static QStringList header()
     {
-        return {QStringLiteral("Pytanie"), QStringLiteral("Ma_Obrazek"), QStringLiteral("Plik_Obrazka"), QStringLiteral("Odp_1"), QStringLiteral("Odp_2"), QStringLiteral("Odp_3"), QStringLiteral("Dobra")};
+        return {QStringLiteral("Pytanie"), QStringLiteral("Ma_Obrazek"), QStringLiteral("Plik_Obrazka"),
+                QStringLiteral("Odp_1"),   QStringLiteral("Odp_2"),      QStringLiteral("Odp_3"),
+                QStringLiteral("Dobra")};
     }
     static QVariantList values(const TPytanie& question)
     {
@@ -152,6 +159,26 @@ TsvBuild build(QByteArrayView tsv)
     return result;
 }
 
+template <typename R>
+struct RecordType {
+    using Record = R;
+};
+
+// Calls `visit` with the record type of `kind`.
+template <typename Visit>
+auto withRecordType(RecordKind kind, Visit visit)
+{
+    switch (kind) {
+    case RecordKind::Dictionary:
+        return visit(RecordType<THaslo>{});
+    case RecordKind::Quiz:
+        return visit(RecordType<TPytanie>{});
+    case RecordKind::Index:
+        break;
+    }
+    return visit(RecordType<TIndexRecord>{});
+}
+
 } // namespace
 
 std::optional<RecordKind> recordKindNamed(const QString& name)
@@ -167,28 +194,12 @@ std::optional<RecordKind> recordKindNamed(const QString& name)
 
 QStringList tsvHeader(RecordKind kind)
 {
-    switch (kind) {
-    case RecordKind::Dictionary:
-        return Tsv<THaslo>::header();
-    case RecordKind::Quiz:
-        return Tsv<TPytanie>::header();
-    case RecordKind::Index:
-        break;
-    }
-    return Tsv<TIndexRecord>::header();
+    return withRecordType(kind, [](auto type) { return Tsv<typename decltype(type)::Record>::header(); });
 }
 
 QList<QVariantList> readRecords(RecordKind kind, const QString& logicalPath)
 {
-    switch (kind) {
-    case RecordKind::Dictionary:
-        return readAll<THaslo>(logicalPath);
-    case RecordKind::Quiz:
-        return readAll<TPytanie>(logicalPath);
-    case RecordKind::Index:
-        break;
-    }
-    return readAll<TIndexRecord>(logicalPath);
+    return withRecordType(kind, [&](auto type) { return readAll<typename decltype(type)::Record>(logicalPath); });
 }
 
 std::optional<QString> tsvLine(const QVariantList& values)
@@ -205,15 +216,7 @@ std::optional<QString> tsvLine(const QVariantList& values)
 
 TsvBuild buildRecords(RecordKind kind, QByteArrayView tsv)
 {
-    switch (kind) {
-    case RecordKind::Dictionary:
-        return build<THaslo>(tsv);
-    case RecordKind::Quiz:
-        return build<TPytanie>(tsv);
-    case RecordKind::Index:
-        break;
-    }
-    return build<TIndexRecord>(tsv);
+    return withRecordType(kind, [&](auto type) { return build<typename decltype(type)::Record>(tsv); });
 }
 
 } // namespace zetron::tool
