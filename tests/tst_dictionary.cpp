@@ -1,5 +1,6 @@
 // The dictionary window: the list, the entry on show, the search, the buttons, their
 // highlights and the click-sound latch.
+#include "Commands.h"
 #include "FakePrinter.h"
 #include "GuideFixture.h"
 #include "WindowDriver.h"
@@ -7,6 +8,7 @@
 #include "content/Records.h"
 #include "content/Windows1250.h"
 #include "platform/Controls.h"
+#include "platform/ProgramFolder.h"
 #include "platform/StringGrid.h"
 #include "windows/Forms.h"
 #include "windows/zoz_5.h"
@@ -568,6 +570,33 @@ private slots:
         QCOMPARE(Form5->Plik_Hasla(), QStringLiteral("kt_08\\def_0.txt"));
         clickRow(1);
         QCOMPARE(drawnText(), fixtureEntries()[1].definition);
+    }
+
+    // The demo dictionary from the window: every headword searched for shows the entry the
+    // content tool names, with its definition and picture, and nothing goes wrong.
+    void demoDictionaryWorksAndAgreesWithTheTool()
+    {
+        const QString demo = QStringLiteral(ZETRON_DEMO_DIR "/");
+        if (!QFile::exists(demo + QStringLiteral("kt_08/slownik.adb")))
+            QSKIP("the demo content is not written in this build");
+        ProgramFolder::setPath(demo);
+        open();
+        QVERIFY(grid()->rowCount() >= 400);
+        for (int row = 0; row < grid()->rowCount(); ++row) {
+            const QString headword = grid()->cell(row);
+            QString toolOut;
+            QString toolErr;
+            QTextStream out(&toolOut);
+            QTextStream err(&toolErr);
+            QCOMPARE(tool::runSearch({demo + QStringLiteral("kt_08/slownik.adb"), headword}, out, err), 0);
+            out.flush();
+            const int found = toolOut.section(QLatin1Char('\t'), 0, 0).toInt();
+            search(headword);
+            QCOMPARE(grid()->topRow(), qMin(found, int(grid()->rowCount()) - kVisibleRows));
+            QVERIFY2(errors().isEmpty(), qPrintable(headword + QStringLiteral(": ") + errors().join(' ')));
+            QVERIFY(!drawnText().isEmpty());
+            QVERIFY(Form5->Plik_Hasla().startsWith(QLatin1String("kt_08\\")));
+        }
     }
 };
 
