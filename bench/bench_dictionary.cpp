@@ -1,5 +1,6 @@
 // The dictionary window on a dictionary of 100,000 entries: opening it (the start-up check,
 // the list fill and the first entry) and a search that matches nothing.
+#include "BestOf.h"
 #include "GuideFixture.h"
 
 #include "content/Records.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QtTest>
@@ -87,19 +87,6 @@ void BM_SearchNothing(benchmark::State& state)
     state.SetLabel("100,000 entries");
 }
 BENCHMARK(BM_SearchNothing)->Unit(benchmark::kMillisecond);
-
-template <typename Work>
-double bestOfMs(Work work)
-{
-    double best = 1e9;
-    for (int run = 0; run < 10; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 } // namespace
 

@@ -79,14 +79,7 @@ private:
     WindowDriver m_form{nullptr};
 
     QString path(const QString& relative) const { return m_guide->path(relative); }
-
-    void writeFile(const QString& relative, const QByteArray& bytes) const
-    {
-        QDir().mkpath(QFileInfo(path(relative)).path());
-        QFile file(path(relative));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(relative));
-    }
+    void writeFile(const QString& relative, const QByteArray& bytes) const { m_guide->writeFile(relative, bytes); }
 
     void writeDefinition(int index, const QString& text) const
     {
@@ -95,10 +88,7 @@ private:
 
     void writePicture(const QString& name, QSize size, QColor colour) const
     {
-        QImage picture(size, QImage::Format_RGB32);
-        picture.fill(colour);
-        QDir().mkpath(path(QStringLiteral("kt_08")));
-        QVERIFY(picture.save(path(QStringLiteral("kt_08/") + name), "BMP"));
+        m_guide->writePicture(QStringLiteral("kt_08/") + name, size, colour);
     }
 
     // The dictionary, its definitions and its pictures, written with the guide's own writer.

@@ -73,14 +73,7 @@ private:
     WindowDriver m_form{nullptr};
 
     QString path(const QString& relative) const { return m_guide->path(relative); }
-
-    void writeFile(const QString& relative, const QByteArray& bytes) const
-    {
-        QDir().mkpath(QFileInfo(path(relative)).path());
-        QFile file(path(relative));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(relative));
-    }
+    void writeFile(const QString& relative, const QByteArray& bytes) const { m_guide->writeFile(relative, bytes); }
 
     void writeQuestions(const QString& file, const QList<content::TPytanie>& questions) const
     {
@@ -92,10 +85,7 @@ private:
 
     void writePicture(const QString& name, QColor colour, QSize size = {30, 30}) const
     {
-        QImage picture(size, QImage::Format_RGB32);
-        picture.fill(colour);
-        QDir().mkpath(path(QStringLiteral("kt_08")));
-        QVERIFY(picture.save(path(QStringLiteral("kt_08/") + name), "BMP"));
+        m_guide->writePicture(QStringLiteral("kt_08/") + name, size, colour);
     }
 
     // `count` questions of category 1, each with answer 2 the right one, and the four verdicts.

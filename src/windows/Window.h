@@ -32,6 +32,19 @@ struct PutOut {
     std::function<bool()> when = {};
 };
 
+// The highlights of `group` other than `lit`: what a button's hover puts out when it lights
+// its own.
+template <typename Pictures>
+std::vector<PutOut> putOutAllBut(const Pictures& group, const QWidget* lit)
+{
+    std::vector<PutOut> putOut;
+    for (QWidget* picture : group) {
+        if (picture != lit)
+            putOut.push_back({picture});
+    }
+    return putOut;
+}
+
 // What moving the pointer over one hot spot or background does. The windows are pictures:
 // each item's highlight is a small picture shown while the pointer rests on the item, and
 // nothing reacts to the pointer leaving an item.

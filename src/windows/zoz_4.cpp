@@ -155,22 +155,8 @@ TForm4::TForm4(Services& services)
 void TForm4::declareHoverRules()
 {
     const std::array<Picture*, 6> buttons = {Image5, Image6, Image7, Image8, Image9, Image10};
-    auto buttonsBut = [&](Picture* lit) {
-        std::vector<PutOut> group;
-        for (Picture* picture : buttons) {
-            if (picture != lit)
-                group.push_back({picture});
-        }
-        return group;
-    };
-    auto bulletsBut = [&](Picture* lit) {
-        std::vector<PutOut> group;
-        for (Picture* bullet : m_bullets) {
-            if (bullet != lit)
-                group.push_back({bullet});
-        }
-        return group;
-    };
+    auto buttonsBut = [&](Picture* lit) { return putOutAllBut(buttons, lit); };
+    auto bulletsBut = [&](Picture* lit) { return putOutAllBut(m_bullets, lit); };
     auto concat = [](std::vector<PutOut> first, const std::vector<PutOut>& second) {
         first.insert(first.end(), second.begin(), second.end());
         return first;

@@ -196,17 +196,8 @@ std::array<Picture*, 7> TForm5::highlights() const
 void TForm5::declareHoverRules()
 {
     const std::array<Picture*, 5> buttons = {Image2, Image3, Image4, Image5, Image6};
-    auto buttonsBut = [&](Picture* lit) {
-        std::vector<PutOut> group;
-        for (Picture* picture : buttons) {
-            if (picture != lit)
-                group.push_back({picture});
-        }
-        return group;
-    };
-    std::vector<PutOut> everything;
-    for (Picture* picture : highlights())
-        everything.push_back({picture});
+    auto buttonsBut = [&](Picture* lit) { return putOutAllBut(buttons, lit); };
+    const std::vector<PutOut> everything = putOutAllBut(highlights(), nullptr);
 
     std::vector<HoverRule> rules = {
         {.spot = Label2, .lights = Image2, .putsOut = buttonsBut(Image2), .clearsLatch = true},

@@ -4,7 +4,9 @@
 #include "content/Catalogue.h"
 #include "platform/ProgramFolder.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QWidget>
 
@@ -59,6 +61,24 @@ GuideFixture::~GuideFixture()
 {
     guide.reset();
     ProgramFolder::setPath(QString());
+}
+
+void GuideFixture::writeFile(const QString& relative, const QByteArray& bytes) const
+{
+    QDir().mkpath(QFileInfo(path(relative)).path());
+    QFile file(path(relative));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(relative));
+}
+
+void GuideFixture::writePicture(const QString& relative, QSize size, const QColor& colour) const
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    picture.save(&bytes, "BMP");
+    writeFile(relative, bytes.data());
 }
 
 QString saveWindowPicture(QWidget* widget, const QString& name)
