@@ -63,11 +63,13 @@ Picture* highlight(QWidget* parent, const QRect& place, const char* resource)
     return picture;
 }
 
-// A hot spot with the name a screen reader announces for the button drawn under it.
-HotSpot* button(QWidget* parent, const QRect& place, const QString& name, const QString& hint = {})
+// A hot spot with what a screen reader announces for the button drawn under it.
+HotSpot* button(QWidget* parent, const QRect& place, const QString& name, const QString& description,
+                const QString& hint = {})
 {
     auto* spot = new HotSpot(parent, place, hint);
     spot->setAccessibleName(name);
+    spot->setAccessibleDescription(description);
     return spot;
 }
 
@@ -94,23 +96,34 @@ TForm5::TForm5(Services& services)
     , Image7(named(new Picture(this, QRect(320, 60, 464, 282), false), "Image7"))
     , Image8(named(new Picture(this, QRect(592, 364, 190, 145), false), "Image8"))
     , Image9(named(new Picture(this, QRect(792, 416, 105, 105), false), "Image9"))
-    , Label2(named(button(this, QRect(667, 10, 32, 33), QStringLiteral("Pomoc"), QStringLiteral("Pomoc")), "Label2"))
-    , Label3(named(button(this, QRect(704, 10, 33, 31), QStringLiteral("O programie"), QStringLiteral("O programie")),
+    , Label2(named(button(this, QRect(667, 10, 32, 33), QStringLiteral("Pomoc"),
+                          QStringLiteral("Otwiera pomoc programu."), QStringLiteral("Pomoc")),
+                   "Label2"))
+    , Label3(named(button(this, QRect(704, 10, 33, 31), QStringLiteral("O programie"),
+                          QStringLiteral("Pokazuje informacje o programie."), QStringLiteral("O programie")),
                    "Label3"))
-    , Label4(named(button(this, QRect(744, 12, 33, 29), QStringLiteral("Menu główne"), QStringLiteral("Menu główne")),
+    , Label4(named(button(this, QRect(744, 12, 33, 29), QStringLiteral("Menu główne"),
+                          QStringLiteral("Zamyka okno i wraca do menu głównego."), QStringLiteral("Menu główne")),
                    "Label4"))
-    , Label5(named(button(this, QRect(736, 536, 32, 31), QStringLiteral("Drukuj hasło")), "Label5"))
-    , Label6(named(button(this, QRect(254, 520, 33, 33), QStringLiteral("Szukaj")), "Label6"))
+    , Label5(named(button(this, QRect(736, 536, 32, 31), QStringLiteral("Drukuj hasło"),
+                          QStringLiteral("Drukuje hasło pokazane na stronie.")), "Label5"))
+    , Label6(named(button(this, QRect(254, 520, 33, 33), QStringLiteral("Szukaj"),
+                          QStringLiteral("Pokazuje pierwsze hasło, które zaczyna się od wpisanego tekstu.")),
+                   "Label6"))
     , Image10(named(artworkPicture(this, QRect(23, 53, 269, 355), ":/dictionary/quiz.svg"), "Image10"))
-    , Label7(named(plainText(this, QRect(16, 420, 281, 105), pixelFont(QStringLiteral("Arial"), 35, true), Qt::black, true),
+    , Label7(named(plainText(this, QRect(16, 420, 281, 105), pixelFont(QStringLiteral("Arial"), 35, true),
+                             Qt::black, true),
                    "Label7"))
     , Image11(named(artworkPicture(this, QRect(228, 498, 76, 74), ":/dictionary/patch.svg"), "Image11"))
     , Image12(named(artworkPicture(this, QRect(600, 533, 121, 56), ":/dictionary/start.svg"), "Image12"))
     , Image13(named(highlight(this, QRect(604, 536, 105, 37), ":/dictionary/hl_start.svg"), "Image13"))
-    , Label8(named(button(this, QRect(605, 539, 103, 35), QStringLiteral("START")), "Label8"))
+    , Label8(named(button(this, QRect(605, 539, 103, 35), QStringLiteral("START"),
+                          QStringLiteral("Rozpoczyna quiz z wybranej kategorii.")), "Label8"))
     , Image14(named(artworkPicture(this, QRect(731, 534, 45, 56), ":/dictionary/next.svg"), "Image14"))
     , Image15(named(highlight(this, QRect(741, 543, 20, 20), ":/dictionary/hl_next.svg"), "Image15"))
-    , Label9(named(button(this, QRect(736, 537, 32, 32), QStringLiteral("Dalej"), QStringLiteral("Dalej")), "Label9"))
+    , Label9(named(button(this, QRect(736, 537, 32, 32), QStringLiteral("Dalej"),
+                          QStringLiteral("Przechodzi do następnego pytania albo do wyniku."), QStringLiteral("Dalej")),
+                   "Label9"))
     , Shape2(named(new Shape(this, QRect(735, 537, 33, 33), Shape::Kind::Disc, QColor(128, 128, 128)), "Shape2"))
     , Shape4(named(new Shape(this, QRect(328, 278, 341, 4), Shape::Kind::Rectangle, kLime, kLime), "Shape4"))
     , Shape3(named(new Shape(this, QRect(328, 270, 421, 4), Shape::Kind::Rectangle, kLime, kLime), "Shape3"))
@@ -144,7 +157,8 @@ TForm5::TForm5(Services& services)
     }
     for (int option = 0; option < 3; ++option) {
         m_options[option] = button(this, QRect(kOptionPlaces[option].button, QSize(26, 25)),
-                                   QStringLiteral("Odpowiedź %1").arg(option + 1));
+                                   QStringLiteral("Możliwość %1").arg(option + 1),
+                                   QStringLiteral("Zaznacza tę możliwość: kategorię albo odpowiedź."));
         m_options[option]->setObjectName(QStringLiteral("Label%1").arg(11 + option));
     }
     for (int option = 0; option < 3; ++option) {
@@ -272,7 +286,8 @@ void TForm5::Startuj()
             StringGrid1->setRows({});
             whitenPage();
             forgetEntry();
-            services().messages->show(this, QStringLiteral("Plik słownika prawdopodobnie nie istnieje\rlub został uszkodzony!"),
+            services().messages->show(this,
+                                      QStringLiteral("Plik słownika prawdopodobnie nie istnieje\rlub został uszkodzony!"),
                                       QStringLiteral("BŁĄD!"), MessageIcon::Error, MessageButtons::Ok);
             return;
         }
