@@ -211,7 +211,6 @@ void TForm5::declareHoverRules()
 {
     const std::array<Picture*, 5> buttons = {Image2, Image3, Image4, Image5, Image6};
     auto buttonsBut = [&](Picture* lit) { return putOutAllBut(buttons, lit); };
-    const std::vector<PutOut> everything = putOutAllBut(highlights(), nullptr);
 
     std::vector<HoverRule> rules = {
         {.spot = Label2, .lights = Image2, .putsOut = buttonsBut(Image2), .clearsLatch = true},
@@ -227,7 +226,7 @@ void TForm5::declareHoverRules()
         {.spot = Image14, .putsOut = {{Image15}}},
     };
     for (Picture* neutral : {Image1, Image7, Image8, Image12})
-        rules.push_back({.spot = neutral, .putsOut = everything, .clearsLatch = true});
+        rules.push_back({.spot = neutral, .clearsLatch = true, .then = [this] { Wylacz_BMP(); }});
     setHoverRules(std::move(rules), &m_latch);
 }
 
@@ -305,7 +304,6 @@ void TForm5::Startuj()
             forgetEntry();
             return;
         }
-        m_plikHasla = first->definitionFile();
         StringGrid1->setTopRow(0);
         Pokaz_Haslo(*first, true);
     });
@@ -315,7 +313,8 @@ void TForm5::Odswierz_Tabele()
 {
     content::DictionaryFile file(dictionaryPath());
     GridRows rows;
-    // The reservation is a guess that a damaged length cannot blow up; the rows grow as read.
+    // The reservation stops at a million rows, so that a huge file asks for no memory before
+    // its rows are read.
     rows.reserve(qMin(file.count(), qsizetype(1) << 20), 16);
     for (qsizetype i = 0; i < file.count(); ++i)
         rows.append(content::THaslo::headwordBytes(file.readBytes(i)));
