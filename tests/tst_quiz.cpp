@@ -7,6 +7,7 @@
 #include "content/QuizTables.h"
 #include "content/Records.h"
 #include "platform/Controls.h"
+#include "platform/ProgramFolder.h"
 #include "platform/StringGrid.h"
 #include "windows/Forms.h"
 #include "windows/zoz_5.h"
@@ -534,6 +535,32 @@ private slots:
         m_form.moveOver("Image1", {5, -275});
         QCOMPARE(ticks(), QList<int>{1});
         QVERIFY(m_form.shown("Image16"));
+    }
+
+    // The demo quiz from the window: every category asks its questions, each answerable and
+    // with its picture, and all right answers earn the cup.
+    void demoQuizRunsEveryCategory()
+    {
+        const QString demo = QStringLiteral(ZETRON_DEMO_DIR "/");
+        if (!QFile::exists(demo + QStringLiteral("kt_08/peryf.adq")))
+            QSKIP("the demo content is not written in this build");
+        ProgramFolder::setPath(demo);
+        openQuiz();
+        for (int category = 1; category <= 3; ++category) {
+            tick(category);
+            start();
+            QVERIFY(Form5->Ostatnie_Pytanie() >= 14);
+            while (!Form5->Wynik_Pokazany()) {
+                QVERIFY(!text().isEmpty());
+                QVERIFY(Form5->Dobra_Odp() >= 1 && Form5->Dobra_Odp() <= 3);
+                QVERIFY(!answers().contains(QString()));
+                tick(Form5->Dobra_Odp());
+                next();
+            }
+            QVERIFY2(text().endsWith(QLatin1String(" SUPER!!")), qPrintable(text()));
+            QVERIFY2(errors().isEmpty(), qPrintable(errors().join(' ')));
+            next();
+        }
     }
 };
 
