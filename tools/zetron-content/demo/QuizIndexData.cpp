@@ -10,7 +10,7 @@
 // the macro has to be used outside any namespace.
 static void registerQuizIndexData()
 {
-    Q_INIT_RESOURCE(quiz_index);
+    Q_INIT_RESOURCE(demo_data);
 }
 
 namespace zetron::demo {
