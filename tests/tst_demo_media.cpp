@@ -1,5 +1,7 @@
 // The sounds and films of the demo content: WAV and AVI files that players accept, every cue
 // file of the tables, and page films whose narrated version really speaks.
+#include "ExpectError.h"
+
 #include "demo/AviWriter.h"
 #include "demo/Demo.h"
 #include "demo/FilmScripts.h"
@@ -21,6 +23,7 @@
 
 using namespace zetron;
 using namespace zetron::demo;
+using namespace zetron::testing;
 
 namespace {
 
@@ -453,12 +456,9 @@ private slots:
 
     void missingSpeechProgramIsNamed()
     {
-        try {
-            SpeechSynth speech(QStringLiteral("zetron-no-such-speaker"));
-            QFAIL("no error for a missing program");
-        } catch (const DemoError& error) {
-            QVERIFY2(error.message.contains(QStringLiteral("pakiet espeak-ng")), qPrintable(error.message));
-        }
+        const auto error = errorFrom<DemoError>([] { SpeechSynth speech(QStringLiteral("zetron-no-such-speaker")); });
+        QVERIFY2(error, "no error for a missing program");
+        QVERIFY2(error->message.contains(QStringLiteral("pakiet espeak-ng")), qPrintable(error->message));
     }
 
     void failedSpeechNamesTheFilm()
@@ -466,12 +466,9 @@ private slots:
         // `false` takes any arguments and fails, as espeak-ng would on a broken voice.
         SpeechSynth speech(QStringLiteral("false"));
         auto recording = speech.start(QStringLiteral("Tekst."), QStringLiteral("/demo/mov_spk/h_lampy.avi"));
-        try {
-            recording->finish();
-            QFAIL("no error for a failed recording");
-        } catch (const DemoError& error) {
-            QVERIFY2(error.message.contains(QStringLiteral("h_lampy.avi")), qPrintable(error.message));
-        }
+        const auto error = errorFrom<DemoError>([&] { recording->finish(); });
+        QVERIFY2(error, "no error for a failed recording");
+        QVERIFY2(error->message.contains(QStringLiteral("h_lampy.avi")), qPrintable(error->message));
     }
 
     void unwritableFolderIsNamed_data()
@@ -491,16 +488,14 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
         const QDir root(dir.path());
-        try {
+        const auto error = errorFrom<DemoError>([&] {
             if (blocked == QLatin1String("fx"))
                 writeSoundCues(root);
             else
                 writeFilms(root);
-            QFAIL("no error for a folder that cannot be created");
-        } catch (const DemoError& error) {
-            QVERIFY2(error.message.contains(QDir::toNativeSeparators(dir.filePath(blocked))),
-                     qPrintable(error.message));
-        }
+        });
+        QVERIFY2(error, "no error for a folder that cannot be created");
+        QVERIFY2(error->message.contains(QDir::toNativeSeparators(dir.filePath(blocked))), qPrintable(error->message));
     }
 };
 

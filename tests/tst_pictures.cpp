@@ -1,4 +1,7 @@
 // Picture files are decoded by their extension; a missing or damaged one is a file error.
+#include "ExpectError.h"
+#include "ScopedProgramFolder.h"
+
 #include "platform/Controls.h"
 #include "platform/FileError.h"
 #include "platform/ProgramFolder.h"
@@ -12,6 +15,7 @@
 #include <sys/resource.h>
 
 using namespace zetron;
+using namespace zetron::testing;
 
 namespace {
 
@@ -57,11 +61,18 @@ class PicturesTest : public QObject {
 
 private:
     QTemporaryDir m_dir;
+    ScopedProgramFolder m_folder{m_dir.path()};
+
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(m_dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
 
 private slots:
     void initTestCase()
     {
-        ProgramFolder::setPath(m_dir.path());
         QImage image(6, 4, QImage::Format_RGB32);
         image.fill(QColor(200, 30, 30));
         QVERIFY(image.save(m_dir.filePath(QStringLiteral("ilus_1.bmp")), "BMP"));
@@ -82,15 +93,6 @@ private slots:
         cut.close();
         const QByteArray whole = bitmapBytes(QSize(40, 30));
         write(QStringLiteral("krotki.bmp"), whole.first(whole.size() - 100));
-    }
-
-    void cleanupTestCase() { ProgramFolder::setPath(QString()); }
-
-    void write(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(m_dir.filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
 
     void loadsByExtension_data()
@@ -123,13 +125,10 @@ private slots:
     void failuresNameTheFile()
     {
         QFETCH(QString, relative);
-        try {
-            loadPicture(ProgramFolder::join(relative));
-            QFAIL("a picture that cannot be read must throw");
-        } catch (const FileError& error) {
-            QCOMPARE(error.file(), relative);
-            QVERIFY(error.message().contains(relative));
-        }
+        const auto error = errorFrom<FileError>([&] { loadPicture(ProgramFolder::join(relative)); });
+        QVERIFY2(error, "a picture that cannot be read must throw");
+        QCOMPARE(error->file(), relative);
+        QVERIFY(error->message().contains(relative));
     }
 
     void tellsABitmapCutShort_data()
