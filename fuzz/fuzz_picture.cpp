@@ -2,32 +2,18 @@
 // the extension, which picks the decoder): it must never crash, read out of bounds or
 // allocate for whatever size a damaged header declares, and a picture it gives back fits
 // the decoding limit.
+#include "FuzzApplication.h"
 #include "FuzzFile.h"
 
 #include "platform/FileError.h"
 #include "platform/PictureFile.h"
 
-#include <QGuiApplication>
-
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-QGuiApplication* application = nullptr;
-
-} // namespace
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:libfreetype\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // The image format plug-ins are found through the application; no display is needed.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    application = new QGuiApplication(*argc, *argv);
+    zetron::fuzzing::startGuiApplication(argc, argv);
     return 0;
 }
 

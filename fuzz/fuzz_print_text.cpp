@@ -18,8 +18,10 @@ QStringList expectedLines(QByteArrayView text, int maxLines, int maxLength)
     QStringList lines;
     QByteArray line;
     bool started = false;
+    // One byte is one character in this code page, so one decoder serves every line.
+    static QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
     const auto push = [&] {
-        lines << QStringDecoder("windows-1250").decode(line);
+        lines << QString(decoder.decode(line));
         line.clear();
         started = false;
     };

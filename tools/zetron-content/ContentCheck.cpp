@@ -5,6 +5,7 @@
 #include "content/Catalogue.h"
 #include "content/CueTables.h"
 #include "content/MediaTables.h"
+#include "content/QuizTables.h"
 #include "content/RecordFile.h"
 #include "content/Windows1250.h"
 #include "platform/Controls.h"
@@ -35,9 +36,18 @@ const char* const kFilmFolders[] = {"mov\\", "mov_spk\\"};
 const char kIntroFilm[] = "mov\\start.avi";
 // The help book that stands for "zetron.hlp", and the read-me and product pages.
 const char* const kHtmlPages[] = {"zetron.htm", "czytaj.htm", "m_info.htm"};
-const char* const kQuestionFiles[] = {"kt_08\\peryf.adq", "kt_08\\podze.adq", "kt_08\\pamie.adq"};
-const char* const kVerdictPictures[] = {"kt_08\\strz_zi.bmp", "kt_08\\strz_ni.bmp", "kt_08\\strz_cz.bmp",
-                                        "kt_08\\puchar.bmp"};
+
+// The quiz's verdict pictures: the verdicts of every score out of ten questions name all four.
+QStringList verdictPictures()
+{
+    QStringList pictures;
+    for (int score = 0; score <= 10; ++score) {
+        const QString picture = QLatin1String(verdictFor(score, 10)->picture);
+        if (!pictures.contains(picture))
+            pictures << picture;
+    }
+    return pictures;
+}
 
 // What each limit of the page reader leaves out, as the checker reports it.
 struct LimitText {
@@ -114,6 +124,8 @@ private:
     std::optional<QByteArray> readWhole(const QString& file);
     // True when the file is there and can be opened; says so otherwise.
     bool present(const QString& file);
+    // Opens a file that must hold something into `opened`; says why not otherwise.
+    bool openFilled(const QString& file, QFile& opened);
     // False when the file was looked at before, under this name or another that finds it:
     // each file is checked, and its faults told, once.
     bool firstLook(const QString& file);
@@ -170,8 +182,8 @@ ContentReport Checker::run()
     checkDictionary();
     checkQuiz();
     checkIndex();
-    for (const char* picture : kVerdictPictures)
-        checkPicture(QLatin1String(picture));
+    for (const QString& picture : verdictPictures())
+        checkPicture(picture);
 
     ContentReport report;
     report.filesChecked = int(m_seen.size());
@@ -207,22 +219,30 @@ bool Checker::present(const QString& file)
     return true;
 }
 
-std::optional<QByteArray> Checker::readWhole(const QString& file)
+bool Checker::openFilled(const QString& file, QFile& opened)
 {
     if (!present(file))
-        return std::nullopt;
-    QFile opened(realPath(file));
+        return false;
+    opened.setFileName(realPath(file));
     if (!opened.open(QIODevice::ReadOnly)) {
         problem(file, QStringLiteral("nie można otworzyć pliku"));
-        return std::nullopt;
+        return false;
     }
-    QByteArray data = opened.readAll();
-    if (opened.error() != QFileDevice::NoError) {
-        problem(file, QStringLiteral("nie można odczytać pliku"));
-        return std::nullopt;
-    }
-    if (data.isEmpty()) {
+    if (opened.size() == 0) {
         problem(file, QStringLiteral("plik jest pusty"));
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> Checker::readWhole(const QString& file)
+{
+    QFile opened;
+    if (!openFilled(file, opened))
+        return std::nullopt;
+    QByteArray data = opened.readAll();
+    if (opened.error() != QFileDevice::NoError || data.isEmpty()) {
+        problem(file, QStringLiteral("nie można odczytać pliku"));
         return std::nullopt;
     }
     return data;
@@ -261,17 +281,9 @@ void Checker::checkPageText(const QString& file)
 
 void Checker::checkPicture(const QString& file, std::optional<QSize> size)
 {
-    if (!firstLook(file) || !present(file))
+    QFile opened;
+    if (!firstLook(file) || !openFilled(file, opened))
         return;
-    QFile opened(realPath(file));
-    if (!opened.open(QIODevice::ReadOnly)) {
-        problem(file, QStringLiteral("nie można otworzyć pliku"));
-        return;
-    }
-    if (opened.size() == 0) {
-        problem(file, QStringLiteral("plik jest pusty"));
-        return;
-    }
     const QString suffix = QFileInfo(file).suffix().toUpper();
     if (const QString cut = pictureCutShort(opened, suffix); !cut.isEmpty()) {
         problem(file, cut);
@@ -415,8 +427,8 @@ void Checker::checkDictionary()
 
 void Checker::checkQuiz()
 {
-    for (const char* name : kQuestionFiles) {
-        const QString file = QLatin1String(name);
+    for (const QuizCategory& category : quizCategories()) {
+        const QString file = category.questionFileName();
         checkRecords<TPytanie>(file, QStringLiteral("plik nie ma ani jednego pytania"),
                                [&](const TPytanie& question, qsizetype i) {
                                    if (question.Dobra < 1 || question.Dobra > 3)
@@ -462,17 +474,9 @@ void Checker::checkIndex()
 
 void Checker::gatherMedia(const QString& file, MediaKind kind)
 {
-    if (!firstLook(file) || !present(file))
+    QFile opened;
+    if (!firstLook(file) || !openFilled(file, opened))
         return;
-    QFile opened(realPath(file));
-    if (!opened.open(QIODevice::ReadOnly)) {
-        problem(file, QStringLiteral("nie można otworzyć pliku"));
-        return;
-    }
-    if (opened.size() == 0) {
-        problem(file, QStringLiteral("plik jest pusty"));
-        return;
-    }
     const QStringList frame = kind == MediaKind::Film
                                   ? riffProblems(opened, "AVI ", QStringLiteral("AVI"), {"LIST:hdrl", "LIST:movi"})
                                   : riffProblems(opened, "WAVE", QStringLiteral("WAV"), {"fmt ", "data"});
