@@ -321,6 +321,12 @@ private slots:
             names.insert(group.name);
         }
         QVERIFY(names.contains(QStringLiteral("kt_10")) && names.contains(QStringLiteral("film-h_lampy.avi")));
+        try {
+            dataInputs({QStringLiteral("text/kt_01.txt"), QStringLiteral("data/brak.tsv")});
+            QFAIL("no error for a missing data file");
+        } catch (const DemoError& error) {
+            QVERIFY2(error.message.contains(QStringLiteral("demo/data/brak.tsv")), qPrintable(error.message));
+        }
 
         const QString films = QFINDTESTDATA("../tools/zetron-content/demo/Films.cpp");
         QVERIFY(!films.isEmpty());

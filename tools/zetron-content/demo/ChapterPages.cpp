@@ -35,7 +35,7 @@ std::vector<DemoGroup> chapterPageGroups()
     for (const content::Chapter& chapter : content::chapters()) {
         groups.push_back({.name = chapter.folderName().chopped(1),
                           .code = QStringLiteral("ChapterPages.cpp"),
-                          .inputs = demoData(chapterDataName(chapter)).value_or(QByteArray()),
+                          .inputs = dataInputs({chapterDataName(chapter)}),
                           .write = [&chapter](const QDir& root) { writeChapterPages(root, chapter); }});
     }
     return groups;

@@ -331,6 +331,8 @@ DemoReport updateDemoContent(const QDir& root, const std::vector<DemoGroup>& gro
             fail(error.message);
         } catch (const std::exception& error) {
             fail(QString::fromLocal8Bit(error.what()));
+        } catch (...) {
+            fail(QStringLiteral("nieznany błąd"));
         }
     });
     std::sort(written.begin(), written.end());
