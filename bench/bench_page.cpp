@@ -1,8 +1,8 @@
 // Drawing chapter pages and turning them, over the demo content beside the program.
 #include "FakeServices.h"
 
-#include "app/Forms.h"
 #include "app/Guide.h"
+#include "windows/Forms.h"
 #include "content/Catalogue.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <vector>
 
@@ -37,11 +38,17 @@ std::vector<PageRef> allPages()
     return pages;
 }
 
+// Opens the chapter of a page through its start, unless it is open already.
 void openChapterOf(const content::Chapter& chapter)
 {
-    Form4->ChapterFolder = chapter.folderName();
-    Form4->LastPageIndex = chapter.lastPageIndex();
-    Form4->ChapterId = chapter.id;
+    using Start = void (TForm4::*)(int);
+    static const std::map<int, Start> starts = {
+        {1, &TForm4::zacznij_his},   {2, &TForm4::zacznij_wnetrze}, {3, &TForm4::zacznij_mysz},
+        {4, &TForm4::zacznij_druk},  {5, &TForm4::zacznij_masowe},  {6, &TForm4::zacznij_sys},
+        {7, &TForm4::zacznij_moni},  {10, &TForm4::zacznij_multi},
+    };
+    if (Form4->ChapterId() != chapter.id)
+        (Form4->*starts.at(chapter.id))(0);
 }
 
 // Text and illustration of one page, every page of the demo content in turn.
@@ -51,7 +58,11 @@ void BM_DrawPage(benchmark::State& state)
     size_t next = 0;
     for (auto _ : state) {
         const PageRef& ref = pages[next++ % pages.size()];
-        openChapterOf(*ref.chapter);
+        if (Form4->ChapterId() != ref.chapter->id) {
+            state.PauseTiming();
+            openChapterOf(*ref.chapter);
+            state.ResumeTiming();
+        }
         Form4->DrawPage(ref.page);
     }
     state.SetLabel("per page");

@@ -1,7 +1,7 @@
 // Sound cues: each window's table, the latch, one cue at a time per player.
 #include "GuideFixture.h"
 
-#include "app/Forms.h"
+#include "windows/Forms.h"
 #include "content/CueTables.h"
 #include "windows/zoz_3.h"
 #include "windows/zoz_4.h"
@@ -40,10 +40,10 @@ QString playerOf(Caller caller)
 bool latchOf(Caller caller)
 {
     switch (caller) {
-    case Caller::Form3: return Form3->CuePlayed;
-    case Caller::Form4: return Form4->CuePlayed;
+    case Caller::Form3: return Form3->CuePlayed();
+    case Caller::Form4: return Form4->CuePlayed();
     case Caller::Form5:
-    case Caller::Form5Result: return Form5->CuePlayed;
+    case Caller::Form5Result: return Form5->CuePlayed();
     }
     return false;
 }
@@ -90,8 +90,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, file);
         play(caller, name);
-        QCOMPARE(m_guide->fakes.journal.entries,
-                 (QStringList{playerOf(caller) + QStringLiteral(" open ") + file, playerOf(caller) + QStringLiteral(" play")}));
+        // A name the table does not know plays nothing: the player is closed instead.
+        const QStringList expected = file.isEmpty()
+            ? QStringList{playerOf(caller) + QStringLiteral(" close")}
+            : QStringList{playerOf(caller) + QStringLiteral(" open ") + file, playerOf(caller) + QStringLiteral(" play")};
+        QCOMPARE(m_guide->fakes.journal.entries, expected);
         // Dzwiek sets its window's latch whether or not the name was known; Dzwiek_N never does.
         QCOMPARE(latchOf(caller), caller != Caller::Form5Result);
     }
@@ -108,10 +111,9 @@ private slots:
         QVERIFY(m_guide->player(QStringLiteral("Form5.MediaPlayer2"))->isPlaying());
 
         // An unknown name stops the cue still sounding and plays nothing.
-        Form3->CuePlayed = false;
         Form3->Dzwiek(QStringLiteral("nic"));
-        QVERIFY(!m_guide->player(QStringLiteral("Form3.MediaPlayer1"))->file().endsWith(QStringLiteral(".wav")));
-        QVERIFY(Form3->CuePlayed);
+        QVERIFY(!m_guide->player(QStringLiteral("Form3.MediaPlayer1"))->isOpen());
+        QVERIFY(m_guide->player(QStringLiteral("Form5.MediaPlayer2"))->isPlaying());
     }
 
     void theEndOfACueReleasesThePlayer()
@@ -121,7 +123,7 @@ private slots:
         QVERIFY(player->isOpen());
         player->finish();
         QVERIFY(!player->isOpen());
-        QVERIFY(Form4->CuePlayed); // the latch outlives the cue
+        QVERIFY(Form4->CuePlayed()); // the latch outlives the cue
     }
 
     void everyTableFileIsListedOnce()
@@ -133,8 +135,8 @@ private slots:
         QCOMPARE(listed.size(), qsizetype(files.size()));
         const QStringList names{"butelka", "drewno", "bep", "klucz", "pyk", "woda", "metal", "listwa", "plastik",
                                 "trzask", "swiatlo", "koniec", "k0", "k1", "k2", "k3", "k4", "k5", "wynik", "wiwat", "kraksa"};
-        for (auto player : {content::CuePlayer::MainMenu, content::CuePlayer::Viewer, content::CuePlayer::Dictionary,
-                             content::CuePlayer::QuizResult}) {
+        for (auto player : {content::CueTable::MainMenu, content::CueTable::Viewer, content::CueTable::Dictionary,
+                             content::CueTable::QuizResult}) {
             for (const QString& name : names) {
                 const QString file = content::cuePath(player, name);
                 QVERIFY2(file.isEmpty() || listed.contains(file), qPrintable(file));

@@ -2,6 +2,7 @@
 // group leaves behind, and the list of the demo's own groups. Small made-up groups stand in
 // for the real ones.
 #include "demo/Demo.h"
+#include "demo/DemoData.h"
 #include "demo/DemoFiles.h"
 #include "demo/DemoUpdate.h"
 

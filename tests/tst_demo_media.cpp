@@ -2,7 +2,7 @@
 // file of the tables, and page films whose narrated version really speaks.
 #include "demo/AviWriter.h"
 #include "demo/Demo.h"
-#include "demo/DemoFiles.h"
+#include "demo/DemoData.h"
 #include "demo/FilmScripts.h"
 #include "demo/FilmWriter.h"
 #include "demo/SpeechSynth.h"
@@ -393,7 +393,7 @@ private slots:
         // a byte order mark, CR LF line ends, blank lines and a narration over two lines
         const QByteArray file = "\xEF\xBB\xBF=== a.avi\r\n# Tytuł A\r\n\r\nPierwsze zdanie,\r\n  dalszy ciąg.\r\n\r\n"
                                 "=== b.avi\n#  Tytuł B \nJedno zdanie.\n";
-        const QList<FilmScript> scripts = parseFilmScripts(dataText(file), QStringLiteral("films.txt"));
+        const QList<FilmScript> scripts = parseFilmScripts(utf8Text(file, QStringLiteral("films.txt")), QStringLiteral("films.txt"));
         QCOMPARE(scripts.size(), 2);
         QCOMPARE(scripts[0].file, QStringLiteral("a.avi"));
         QCOMPARE(scripts[0].title, QStringLiteral("Tytuł A"));
@@ -422,7 +422,7 @@ private slots:
             parseFilmScripts(text, QStringLiteral("demo/text/films.txt"));
             QFAIL("no error for a broken script file");
         } catch (const DemoError& error) {
-            QVERIFY2(error.message.contains(QStringLiteral("plik demo/text/films.txt, ") + where), qPrintable(error.message));
+            QVERIFY2(error.message.contains(QStringLiteral("demo/text/films.txt, ") + where), qPrintable(error.message));
         }
     }
 

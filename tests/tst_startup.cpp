@@ -2,8 +2,8 @@
 #include "FakeServices.h"
 #include "GuideFixture.h"
 
-#include "app/DisplayChecks.h"
-#include "app/Forms.h"
+#include "platform/DisplayChecks.h"
+#include "windows/Forms.h"
 #include "app/Guide.h"
 #include "platform/ProgramFolder.h"
 #include "windows/zoz_1.h"
@@ -181,13 +181,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
         QTest::keyClick(Form2, Qt::Key_F4, Qt::AltModifier);
         QVERIFY(Form2->isVisible());
-    }
-
-    void helpOpensTheHelpFileOfTheProgramFolder()
-    {
-        GuideFixture fixture(false);
-        openHelp(fixture.guide->services());
-        QCOMPARE(fixture.fakes.help->shown, QStringList{ProgramFolder::path() + QStringLiteral("zetron.hlp")});
     }
 };
 

@@ -1,13 +1,15 @@
 // The chapter viewer: chapter starts, page drawing, navigation, hovers, films and cues.
 #include "GuideFixture.h"
 
-#include "app/Forms.h"
+#include "windows/Forms.h"
 #include "content/Catalogue.h"
 #include "platform/Controls.h"
 #include "windows/zoz_4.h"
 #include "windows/zoz_7.h"
 
+#include <QDir>
 #include <QFile>
+#include <QVideoWidget>
 #include <QMap>
 
 #include <array>
@@ -26,6 +28,16 @@ const QMap<QString, Start> kStarts = {
     {"zacznij_moni", &TForm4::zacznij_moni},     {"zacznij_multi", &TForm4::zacznij_multi},
 };
 
+// A control of the viewer, found by the name its layout table gives it.
+template <typename Control = QWidget>
+Control* control(const QString& name)
+{
+    auto* found = Form4->findChild<Control*>(name);
+    if (!found)
+        qFatal("Form4 has no control %s", qPrintable(name));
+    return found;
+}
+
 bool shown(const QWidget* widget)
 {
     return !widget->isHidden();
@@ -33,12 +45,12 @@ bool shown(const QWidget* widget)
 
 int pageOnShow()
 {
-    return fixturePageOf(Form4->Image4->image());
+    return fixturePageOf(Form4->illustration());
 }
 
 QString drawnText()
 {
-    return Form4->RichEdit1.text().trimmed();
+    return Form4->RichEdit1().text().trimmed();
 }
 
 // The numbers among `numbers` whose control is shown.
@@ -57,26 +69,26 @@ constexpr std::array<int, 8> kLinkLabels = {7, 8, 9, 10, 11, 12, 13, 14};
 
 QList<int> shownLinks()
 {
-    return shownAmong(kLinkLabels, [](int label) { return Form4->link(label); });
+    return shownAmong(kLinkLabels, [](int label) { return control(QStringLiteral("Label%1").arg(label)); });
 }
 
 QList<int> shownPanels()
 {
-    return shownAmong(content::kSectionPanels, [](int number) { return Form4->sectionPanel(number); });
+    return shownAmong(content::kSectionPanels, [](int number) { return control(QStringLiteral("Image%1").arg(number)); });
 }
 
 QList<int> litBullets()
 {
-    return shownAmong(kLinkLabels, [](int label) { return Form4->bullet(label); });
+    return shownAmong(kLinkLabels, [](int label) { return control(QStringLiteral("Image%1").arg(label + 9)); });
 }
 
 // Both covers and media buttons, as one line that a failing comparison shows whole.
 QString buttons()
 {
     return QStringLiteral("back:%1 forward:%2 film:%3 picture:%4")
-        .arg(shown(Form4->Shape4) ? "covered" : "open", shown(Form4->Shape3) ? "covered" : "open",
-             shown(Form4->Label15) && !shown(Form4->Shape1) ? "offered" : "covered",
-             shown(Form4->Label18) && !shown(Form4->Shape2) ? "offered" : "covered");
+        .arg(shown(control("Shape4")) ? "covered" : "open", shown(control("Shape3")) ? "covered" : "open",
+             shown(control("Label15")) && !shown(control("Shape1")) ? "offered" : "covered",
+             shown(control("Label18")) && !shown(control("Shape2")) ? "offered" : "covered");
 }
 
 QPoint centreOf(const QWidget* widget)
@@ -184,26 +196,33 @@ private slots:
         // Another chapter first, on another page, so the start has something to replace.
         openChapter("zacznij_multi");
         Form4->Ustaw(3);
-        Form4->Image5->show();
-        Form4->bullet(9)->show();
+        moveOver(control("Label1"));
+        moveOver(control("Label9"));
+        QVERIFY(shown(control("Image5")));
+        QCOMPARE(litBullets(), QList<int>{9});
 
         openChapter(qPrintable(method));
-        const content::Chapter* chapter = content::chapterByStartMethod(method);
-        QCOMPARE(Form4->Label16->text(), title);
-        QCOMPARE(Form4->ChapterFolder, chapter->folderName());
-        QCOMPARE(Form4->ChapterId, chapter->id);
-        QCOMPARE(Form4->PageIndex, 0);
-        QCOMPARE(Form4->LastPageIndex, chapter->pages - 1);
+        const content::Chapter* chapter = nullptr;
+        for (const content::Chapter& row : content::chapters()) {
+            if (method == QLatin1String(row.startMethod))
+                chapter = &row;
+        }
+        QVERIFY(chapter);
+        QCOMPARE(control<QLabel>("Label16")->text(), title);
+        QCOMPARE(Form4->ChapterFolder(), chapter->folderName());
+        QCOMPARE(Form4->ChapterId(), chapter->id);
+        QCOMPARE(Form4->PageIndex(), 0);
+        QCOMPARE(Form4->LastPageIndex(), chapter->pages - 1);
         QCOMPARE(drawnText(), QStringLiteral("%1 strona 1").arg(chapter->folderName().chopped(1)));
         QCOMPARE(pageOnShow(), 1);
         QCOMPARE(shownPanels(), QList<int>{panel});
         QCOMPARE(shownLinks(), links);
         QCOMPARE(buttons(), buttonState);
-        QCOMPARE(shown(Form4->Image25), filmLit);
-        QCOMPARE(shown(Form4->Image31), pictureLit);
-        QVERIFY(!shown(Form4->Image5));
+        QCOMPARE(shown(control("Image25")), filmLit);
+        QCOMPARE(shown(control("Image31")), pictureLit);
+        QVERIFY(!shown(control("Image5")));
         QVERIFY(litBullets().isEmpty());
-        QCOMPARE(Form4->PrintTitle, QStringLiteral("Wydruk tekstu"));
+        QCOMPARE(Form4->PrintTitle(), QStringLiteral("Wydruk tekstu"));
         QVERIFY(Form4->isEnabled());
         QVERIFY(m_guide->fakes.errors->reports.isEmpty());
         saveWindowPicture(Form4, QStringLiteral("viewer-start-") + method);
@@ -223,10 +242,10 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, film);
         openChapter("zacznij_his", mode);
-        clickAt(Form4->Label6);
+        clickAt(control("Label6"));
         QCOMPARE(buttons(), QStringLiteral("back:open forward:open film:offered picture:covered"));
         m_guide->fakes.journal.clear();
-        clickAt(Form4->Label15);
+        clickAt(control("Label15"));
         QCOMPARE(m_guide->fakes.journal.of(QStringLiteral("Form4.MediaPlayer1")),
                  (QStringList{QStringLiteral("open ") + film, QStringLiteral("display Form4 3,94 420x336"),
                               QStringLiteral("play")}));
@@ -237,33 +256,46 @@ private slots:
     {
         openChapter("zacznij_moni");
         FakeMediaPlayer* film = m_guide->player(QStringLiteral("Form4.MediaPlayer1"));
-        clickAt(Form4->Label15);
+        clickAt(control("Label15"));
         QVERIFY(film->isPlaying());
         m_guide->fakes.journal.clear();
-        clickAt(Form4->Label15);
+        clickAt(control("Label15"));
         QCOMPARE(m_guide->fakes.journal.of(QStringLiteral("Form4.MediaPlayer1")).mid(0, 2),
                  (QStringList{QStringLiteral("close"), QStringLiteral("open mov\\crt_ogol.avi")}));
         QVERIFY(film->isPlaying());
 
         // Help and the about box leave it playing; a page turn closes it.
-        clickAt(Form4->Label2);
+        clickAt(control("Label2"));
         QVERIFY(film->isPlaying());
         Form7->hide();
-        clickAt(Form4->Label6);
+        clickAt(control("Label6"));
         QVERIFY(!film->isOpen());
-        QCOMPARE(Form4->PageIndex, 1);
+        QCOMPARE(Form4->PageIndex(), 1);
 
-        // The end of a film brings the illustration back.
-        clickAt(Form4->Label15);
-        Form4->Image4->hide();
-        film->finish();
-        QVERIFY(shown(Form4->Image4));
+    }
+
+    void theEndOfAFilmUncoversTheIllustration()
+    {
+        // The real film player: its surface covers the illustration while the film plays.
+        m_guide.reset();
+        m_guide = std::make_unique<GuideFixture>(true, QStringList{QStringLiteral("Form4.MediaPlayer1")});
+        QDir(m_guide->content.path()).mkpath(QStringLiteral("mov"));
+        QVERIFY(QFile::copy(QStringLiteral(ZETRON_DEMO_DIR "/mov/crt_ogol.avi"), m_guide->path(QStringLiteral("mov/crt_ogol.avi"))));
+        openChapter("zacznij_moni");
+        clickAt(control("Label15"));
+        QVideoWidget* surface = Form4->findChild<QVideoWidget*>();
+        QVERIFY(surface);
+        QVERIFY(surface->isVisible());
+        QVERIFY(surface->geometry() == TForm4::kFilmArea);
+        QTRY_VERIFY_WITH_TIMEOUT(!surface->isVisible(), 60000);
+        QVERIFY(shown(control("Image4")));
+        QCOMPARE(pageOnShow(), 1);
     }
 
     void missingFilmIsSilent()
     {
         openChapter("zacznij_moni");
-        clickAt(Form4->Label15); // the fixture has no films at all
+        clickAt(control("Label15")); // the fixture has no films at all
         QVERIFY(m_guide->fakes.errors->reports.isEmpty());
         QVERIFY(m_guide->fakes.messages->shown.isEmpty());
         QCOMPARE(pageOnShow(), 1);
@@ -291,7 +323,7 @@ private slots:
         QFETCH(QString, buttonState);
         openChapter("zacznij_his");
         Form4->Ustaw(k);
-        QCOMPARE(Form4->PageIndex, pageIndex);
+        QCOMPARE(Form4->PageIndex(), pageIndex);
         QCOMPARE(pageOnShow(), page);
         QCOMPARE(buttons(), buttonState);
     }
@@ -299,42 +331,42 @@ private slots:
     void arrowsStopAtBothEnds()
     {
         openChapter("zacznij_mysz"); // 17 pages
-        clickAt(Form4->Label4);      // lands on the back cover
-        QCOMPARE(Form4->PageIndex, 0);
-        moveOver(Form4->Label4);
-        QVERIFY(!shown(Form4->Image8));
+        clickAt(control("Label4"));      // lands on the back cover
+        QCOMPARE(Form4->PageIndex(), 0);
+        moveOver(control("Label4"));
+        QVERIFY(!shown(control("Image8")));
 
         for (int page = 2; page <= 17; ++page) {
-            clickAt(Form4->Label6);
+            clickAt(control("Label6"));
             QCOMPARE(pageOnShow(), page);
         }
         QCOMPARE(buttons().section(' ', 0, 1), QStringLiteral("back:open forward:covered"));
-        clickAt(Form4->Label6); // the forward cover takes it
+        clickAt(control("Label6")); // the forward cover takes it
         Form4->Klik_Prawo();    // and the action itself checks the bound again
-        QCOMPARE(Form4->PageIndex, 16);
+        QCOMPARE(Form4->PageIndex(), 16);
         QCOMPARE(pageOnShow(), 17);
         QCOMPARE(m_guide->fakes.journal.of(QStringLiteral("Form4.MediaPlayer2")).count(QStringLiteral("open fx\\fx_l1.wav")), 16);
 
         for (int page = 16; page >= 1; --page) {
-            clickAt(Form4->Label4);
+            clickAt(control("Label4"));
             QCOMPARE(pageOnShow(), page);
         }
         QCOMPARE(buttons().section(' ', 0, 1), QStringLiteral("back:covered forward:open"));
         Form4->Klik_Lewo();
-        QCOMPARE(Form4->PageIndex, 0);
+        QCOMPARE(Form4->PageIndex(), 0);
         saveWindowPicture(Form4, QStringLiteral("viewer-mysz-back-at-page-1"));
     }
 
     void doubleClickTurnsTwoPages()
     {
         openChapter("zacznij_moni"); // 18 pages
-        doubleClickAt(Form4->Label6);
+        doubleClickAt(control("Label6"));
         QCOMPARE(pageOnShow(), 3);
         Form4->Ustaw(14); // page 16: two clicks reach the last page
-        doubleClickAt(Form4->Label6);
+        doubleClickAt(control("Label6"));
         QCOMPARE(pageOnShow(), 18);
         QCOMPARE(buttons().section(' ', 0, 1), QStringLiteral("back:open forward:covered"));
-        doubleClickAt(Form4->Label4);
+        doubleClickAt(control("Label4"));
         QCOMPARE(pageOnShow(), 16);
     }
 
@@ -343,10 +375,10 @@ private slots:
         openChapter("zacznij_wnetrze");
         const content::Chapter* chapter = content::chapterById(2);
         for (int label = 7; label <= 14; ++label) {
-            clickAt(Form4->link(label));
+            clickAt(control(QStringLiteral("Label%1").arg(label)));
             const int page = chapter->links[label - 7].page;
             QCOMPARE(pageOnShow(), page);
-            QCOMPARE(Form4->PageIndex, page - 1);
+            QCOMPARE(Form4->PageIndex(), page - 1);
         }
         // Page 45 (the last link) has a film but no picture; the covers follow the page.
         QCOMPARE(buttons(), QStringLiteral("back:open forward:open film:offered picture:covered"));
@@ -355,13 +387,13 @@ private slots:
     void linkToThePageOnShowRedrawsAndStopsTheFilm()
     {
         openChapter("zacznij_wnetrze");
-        clickAt(Form4->Label15);
+        clickAt(control("Label15"));
         FakeMediaPlayer* film = m_guide->player(QStringLiteral("Form4.MediaPlayer1"));
         QVERIFY(film->isPlaying());
         QFile::remove(m_guide->path(QStringLiteral("kt_02/txt_1.rtf")));
-        clickAt(Form4->link(7));
+        clickAt(control("Label7"));
         QVERIFY(!film->isOpen());
-        QCOMPARE(Form4->PageIndex, 0);
+        QCOMPARE(Form4->PageIndex(), 0);
         // The redraw really happened: it is the redraw that found the text missing.
         QCOMPARE(m_guide->fakes.errors->reports.size(), 1);
     }
@@ -372,25 +404,25 @@ private slots:
         auto cues = [this] {
             return m_guide->fakes.journal.of(QStringLiteral("Form4.MediaPlayer2")).count(QStringLiteral("open fx\\fx_l1.wav"));
         };
-        clickAt(Form4->Label6); // an arrow always sounds and sets the latch
+        clickAt(control("Label6")); // an arrow always sounds and sets the latch
         QCOMPARE(cues(), 1);
-        QVERIFY(Form4->CuePlayed);
-        clickAt(Form4->Label3); // latch set: leaves without a cue
+        QVERIFY(Form4->CuePlayed());
+        clickAt(control("Label3")); // latch set: leaves without a cue
         QCOMPARE(cues(), 1);
         QVERIFY(!Form4->isVisible());
 
         openChapter("zacznij_his"); // the start clears the latch
-        clickAt(Form4->Label3);
+        clickAt(control("Label3"));
         QCOMPARE(cues(), 2);
 
         openChapter("zacznij_his");
         Form4->Dzwiek(QStringLiteral("listwa"));
-        moveOver(Form4->link(9)); // a link clears the latch and lights its bullet
-        QVERIFY(!Form4->CuePlayed);
+        moveOver(control("Label9")); // a link clears the latch and lights its bullet
+        QVERIFY(!Form4->CuePlayed());
         QCOMPARE(litBullets(), QList<int>{9});
-        clickAt(Form4->link(9));
+        clickAt(control("Label9"));
         QCOMPARE(cues(), 4);
-        clickAt(Form4->link(11)); // the latch is set again: no cue this time
+        clickAt(control("Label11")); // the latch is set again: no cue this time
         QCOMPARE(cues(), 4);
         QCOMPARE(pageOnShow(), 10);
     }
@@ -398,31 +430,34 @@ private slots:
     void hoverHighlights()
     {
         openChapter("zacznij_wnetrze");
-        moveOver(Form4->Label1);
-        QVERIFY(shown(Form4->Image5));
-        moveOver(Form4->Label2);
-        QVERIFY(shown(Form4->Image6));
-        QVERIFY(!shown(Form4->Image5));
-        moveOver(Form4->Label15);
-        QVERIFY(shown(Form4->Image25));
-        QVERIFY(!shown(Form4->Image6));
-        QVERIFY(!shown(Form4->Image31));
-        moveOver(Form4->Label18);
-        QVERIFY(shown(Form4->Image31));
-        QVERIFY(!shown(Form4->Image25));
+        moveOver(control("Label1"));
+        QVERIFY(shown(control("Image5")));
+        moveOver(control("Label2"));
+        QVERIFY(shown(control("Image6")));
+        QVERIFY(!shown(control("Image5")));
+        moveOver(control("Label15"));
+        QVERIFY(shown(control("Image25")));
+        QVERIFY(!shown(control("Image6")));
+        QVERIFY(!shown(control("Image31")));
+        moveOver(control("Label18"));
+        QVERIFY(shown(control("Image31")));
+        QVERIFY(!shown(control("Image25")));
 
-        // The illustration leaves the pictures highlight alone; the page does not.
-        Form4->Image25->show();
+        // The illustration leaves the pictures highlight alone; the page does not. The
+        // interior chapter starts with both media highlights lit.
+        openChapter("zacznij_wnetrze");
+        QVERIFY(shown(control("Image25")));
+        QVERIFY(shown(control("Image31")));
         Form4->Dzwiek(QStringLiteral("listwa"));
-        moveOver(Form4->Image4);
-        QVERIFY(!shown(Form4->Image25));
-        QVERIFY(shown(Form4->Image31));
-        QVERIFY(!Form4->CuePlayed);
-        moveOver(Form4->Image2);
-        QVERIFY(!shown(Form4->Image31));
+        moveOver(control("Image4"));
+        QVERIFY(!shown(control("Image25")));
+        QVERIFY(shown(control("Image31")));
+        QVERIFY(!Form4->CuePlayed());
+        moveOver(control("Image2"));
+        QVERIFY(!shown(control("Image31")));
 
         // A section panel puts the bullets out, the interior chapter's panel included.
-        moveOver(Form4->link(8));
+        moveOver(control("Label8"));
         QCOMPARE(litBullets(), QList<int>{8});
         QTest::mouseMove(Form4, QPoint(340 - 8, 590 - 4));
         QVERIFY(litBullets().isEmpty());
@@ -445,13 +480,13 @@ private slots:
         }
         QVERIFY(!finished);
         // Steps before the drawing took effect; the panel and links are the old chapter's.
-        QCOMPARE(Form4->Label16->text(), QStringLiteral("MONITOR"));
-        QCOMPARE(Form4->ChapterFolder, QStringLiteral("kt_07\\"));
+        QCOMPARE(control<QLabel>("Label16")->text(), QStringLiteral("MONITOR"));
+        QCOMPARE(Form4->ChapterFolder(), QStringLiteral("kt_07\\"));
         QCOMPARE(shownPanels(), QList<int>{26});
         QCOMPARE(shownLinks(), (QList<int>{7, 9, 11, 13}));
         // The page area keeps the blank page.
-        QCOMPARE(Form4->Image2->image().pixel(5, 5), qRgb(255, 255, 255));
-        QCOMPARE(Form4->Image2->image(), Form4->Image3->image());
+        QCOMPARE(control<Picture>("Image2")->image().pixel(5, 5), qRgb(255, 255, 255));
+        QCOMPARE(control<Picture>("Image2")->image(), control<Picture>("Image3")->image());
     }
 
     void failedPageTurnKeepsThePreviousButtons()
@@ -459,10 +494,10 @@ private slots:
         openChapter("zacznij_his");
         QFile::remove(m_guide->path(QStringLiteral("kt_01/ilus_2.bmp")));
         m_guide->fakes.journal.clear();
-        clickAt(Form4->Label6);
+        clickAt(control("Label6"));
         QCOMPARE(m_guide->fakes.errors->reports.size(), 1);
         QVERIFY(m_guide->fakes.errors->reports.first().contains(QStringLiteral("kt_01\\ilus_2.bmp")));
-        QCOMPARE(Form4->PageIndex, 1);
+        QCOMPARE(Form4->PageIndex(), 1);
         QCOMPARE(drawnText(), QStringLiteral("kt_01 strona 2")); // the text was drawn
         QCOMPARE(pageOnShow(), 1);                                // the old illustration stays
         QCOMPARE(buttons().section(' ', 2), QStringLiteral("film:covered picture:covered"));
@@ -472,14 +507,14 @@ private slots:
     void helpAndAboutButtons()
     {
         openChapter("zacznij_sys");
-        Form4->CuePlayed = true;
-        clickAt(Form4->Label1);
+        Form4->Dzwiek(QStringLiteral("listwa")); // help and about sound even with the latch set
+        clickAt(control("Label1"));
         QCOMPARE(m_guide->fakes.help->shown, QStringList{m_guide->path(QStringLiteral("zetron.hlp"))});
-        clickAt(Form4->Label2);
+        clickAt(control("Label2"));
         QVERIFY(Form7->isVisible());
-        clickAt(Form4->Label2);
+        clickAt(control("Label2"));
         QVERIFY(Form7->isVisible());
-        QCOMPARE(m_guide->fakes.journal.of(QStringLiteral("Form4.MediaPlayer2")).count(QStringLiteral("open fx\\fx_l1.wav")), 3);
+        QCOMPARE(m_guide->fakes.journal.of(QStringLiteral("Form4.MediaPlayer2")).count(QStringLiteral("open fx\\fx_l1.wav")), 4);
         saveWindowPicture(Form7, QStringLiteral("about-box"));
     }
 };

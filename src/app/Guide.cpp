@@ -1,8 +1,7 @@
 // The running guide: its services, its seven windows and the end of the run.
 #include "Guide.h"
 
-#include "Forms.h"
-#include "platform/ProgramFolder.h"
+#include "windows/Forms.h"
 #include "windows/zoz_1.h"
 #include "windows/zoz_2.h"
 #include "windows/zoz_3.h"
@@ -12,6 +11,8 @@
 #include "windows/zoz_7.h"
 
 #include <QCoreApplication>
+
+#include <stdexcept>
 
 namespace zetron {
 
@@ -25,8 +26,6 @@ TForm7* Form7 = nullptr;
 
 namespace {
 
-Guide* g_guide = nullptr;
-
 template <typename Form>
 void destroy(Form*& form)
 {
@@ -34,13 +33,29 @@ void destroy(Form*& form)
     form = nullptr;
 }
 
+// The termination request of the running loop. It is bound to this object: a request still
+// queued when the guide is destroyed is dropped, so a test that makes a fresh guide never
+// inherits its predecessor's request.
+class QueuedExit : public QObject, public Termination {
+public:
+    void request() override
+    {
+        m_requested = true;
+        QMetaObject::invokeMethod(this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    }
+    bool requested() const override { return m_requested; }
+
+private:
+    bool m_requested = false;
+};
+
 } // namespace
 
 Guide::Guide(Services services)
     : m_services(std::move(services))
 {
-    Q_ASSERT(!g_guide);
-    g_guide = this;
+    if (!m_services.termination)
+        m_services.termination = std::make_unique<QueuedExit>();
 }
 
 Guide::~Guide()
@@ -52,17 +67,14 @@ Guide::~Guide()
     destroy(Form3);
     destroy(Form2);
     destroy(Form1);
-    g_guide = nullptr;
-}
-
-Guide& Guide::instance()
-{
-    Q_ASSERT(g_guide);
-    return *g_guide;
 }
 
 void Guide::createWindows()
 {
+    // The windows are reached through single global instances: two guides at once would
+    // make the second one's windows answer for the first.
+    if (Form1)
+        throw std::logic_error("the guide's windows exist already");
     Form1 = new TForm1(m_services);
     Form2 = new TForm2(m_services);
     Form3 = new TForm3(m_services);
@@ -70,20 +82,6 @@ void Guide::createWindows()
     Form5 = new TForm5(m_services);
     Form6 = new TForm6(m_services);
     Form7 = new TForm7(m_services);
-}
-
-void Guide::requestTermination()
-{
-    m_terminationRequested = true;
-    // The request is bound to this guide: one still queued when it is destroyed is dropped,
-    // so a test that makes a fresh guide never inherits its predecessor's request.
-    QMetaObject::invokeMethod(&m_terminationContext, [] { QCoreApplication::exit(0); },
-                              Qt::QueuedConnection);
-}
-
-void openHelp(Services& services)
-{
-    services.help->showContents(ProgramFolder::join(QStringLiteral("zetron.hlp")));
 }
 
 } // namespace zetron

@@ -3,8 +3,6 @@
 
 #include "platform/Services.h"
 
-#include <QObject>
-
 namespace zetron {
 
 class Guide {
@@ -14,25 +12,17 @@ public:
     Guide(const Guide&) = delete;
     Guide& operator=(const Guide&) = delete;
 
-    // The one guide of the process (tests make a fresh one for every case).
-    static Guide& instance();
-
     Services& services() { return m_services; }
 
     // Creates Form1 ... Form7 in that order; each runs its creation handler at once.
     void createWindows();
 
     // Ends the message loop at its next turn. The caller goes on with its remaining steps.
-    void requestTermination();
-    bool terminationRequested() const { return m_terminationRequested; }
+    void requestTermination() { m_services.termination->request(); }
+    bool terminationRequested() const { return m_services.termination->requested(); }
 
 private:
     Services m_services;
-    QObject m_terminationContext;
-    bool m_terminationRequested = false;
 };
-
-// Opens the help file of the program folder at its contents page. Failures are silent.
-void openHelp(Services& services);
 
 } // namespace zetron

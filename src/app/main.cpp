@@ -1,5 +1,5 @@
 // The guide's program entry.
-#include "Forms.h"
+#include "windows/Forms.h"
 #include "Guide.h"
 #include "platform/Fonts.h"
 #include "windows/zoz_1.h"

@@ -35,7 +35,6 @@ struct Chapter {
 std::span<const Chapter> chapters();
 const Chapter* chapterById(int id);
 const Chapter* chapterByFolder(const QString& folder);
-const Chapter* chapterByStartMethod(const QString& method);
 
 // The picture numbers of the eight section panels, in drawing order.
 inline constexpr std::array<int, 8> kSectionPanels = {11, 12, 13, 14, 15, 26, 27, 24};

@@ -18,27 +18,27 @@ struct CueRow {
 };
 
 constexpr CueRow kCues[] = {
-    {"butelka", "fx\\fx_b1.wav", "fx\\fx_b1.wav", "fx\\fx_b1.wav", nullptr},
-    {"drewno", "fx\\fx_d1.wav", "fx\\fx_d1.wav", "fx\\fx_d1.wav", nullptr},
-    {"bep", "fx\\fx_k1.wav", "fx\\fx_k1.wav", "fx\\fx_k1.wav", nullptr},
-    {"klucz", "fx\\fx_k2.wav", "fx\\fx_k2.wav", "fx\\fx_k2.wav", nullptr},
-    {"pyk", "fx\\fx_k3.wav", "fx\\fx_k3.wav", "fx\\fx_k3.wav", nullptr},
-    {"woda", "fx\\fx_w1.wav", "fx\\fx_w1.wav", "fx\\fx_w1.wav", nullptr},
-    {"metal", "fx\\fx_m1.wav", "fx\\fx_m1.wav", "fx\\fx_m1.wav", nullptr},
-    {"listwa", "fx\\fx_l1.wav", "fx\\fx_l1.wav", "fx\\fx_l1.wav", nullptr},
-    {"plastik", "fx\\fx_p1.wav", "fx\\fx_p1.wav", "fx\\fx_p1.wav", nullptr},
-    {"trzask", "fx\\fx_t1.wav", "fx\\fx_t1.wav", "fx\\fx_t1.wav", nullptr},
-    {"swiatlo", "fx\\fx_k4.wav", "fx\\fx_hg.wav", nullptr, nullptr},
-    {"koniec", "fx\\sf_02.wav", "fx\\koniec.wav", "fx\\sf_02.wav", "fx\\sf_02.wav"},
-    {"k0", nullptr, "fx\\klaw_0.wav", nullptr, nullptr},
-    {"k1", nullptr, "fx\\klaw_1.wav", nullptr, nullptr},
-    {"k2", nullptr, "fx\\klaw_2.wav", nullptr, nullptr},
-    {"k3", nullptr, "fx\\klaw_3.wav", nullptr, nullptr},
-    {"k4", nullptr, "fx\\klaw_4.wav", nullptr, nullptr},
-    {"k5", nullptr, "fx\\klaw_5.wav", nullptr, nullptr},
-    {"wynik", nullptr, nullptr, "fx\\sf_03.wav", "fx\\sf_03.wav"},
-    {"wiwat", nullptr, nullptr, "fx\\sf_04.wav", "fx\\sf_04.wav"},
-    {"kraksa", nullptr, nullptr, "fx\\sf_01.wav", "fx\\sf_01.wav"},
+    {.name = "butelka", .mainMenu = "fx\\fx_b1.wav", .viewer = "fx\\fx_b1.wav", .dictionary = "fx\\fx_b1.wav", .quizResult = nullptr},
+    {.name = "drewno", .mainMenu = "fx\\fx_d1.wav", .viewer = "fx\\fx_d1.wav", .dictionary = "fx\\fx_d1.wav", .quizResult = nullptr},
+    {.name = "bep", .mainMenu = "fx\\fx_k1.wav", .viewer = "fx\\fx_k1.wav", .dictionary = "fx\\fx_k1.wav", .quizResult = nullptr},
+    {.name = "klucz", .mainMenu = "fx\\fx_k2.wav", .viewer = "fx\\fx_k2.wav", .dictionary = "fx\\fx_k2.wav", .quizResult = nullptr},
+    {.name = "pyk", .mainMenu = "fx\\fx_k3.wav", .viewer = "fx\\fx_k3.wav", .dictionary = "fx\\fx_k3.wav", .quizResult = nullptr},
+    {.name = "woda", .mainMenu = "fx\\fx_w1.wav", .viewer = "fx\\fx_w1.wav", .dictionary = "fx\\fx_w1.wav", .quizResult = nullptr},
+    {.name = "metal", .mainMenu = "fx\\fx_m1.wav", .viewer = "fx\\fx_m1.wav", .dictionary = "fx\\fx_m1.wav", .quizResult = nullptr},
+    {.name = "listwa", .mainMenu = "fx\\fx_l1.wav", .viewer = "fx\\fx_l1.wav", .dictionary = "fx\\fx_l1.wav", .quizResult = nullptr},
+    {.name = "plastik", .mainMenu = "fx\\fx_p1.wav", .viewer = "fx\\fx_p1.wav", .dictionary = "fx\\fx_p1.wav", .quizResult = nullptr},
+    {.name = "trzask", .mainMenu = "fx\\fx_t1.wav", .viewer = "fx\\fx_t1.wav", .dictionary = "fx\\fx_t1.wav", .quizResult = nullptr},
+    {.name = "swiatlo", .mainMenu = "fx\\fx_k4.wav", .viewer = "fx\\fx_hg.wav", .dictionary = nullptr, .quizResult = nullptr},
+    {.name = "koniec", .mainMenu = "fx\\sf_02.wav", .viewer = "fx\\koniec.wav", .dictionary = "fx\\sf_02.wav", .quizResult = "fx\\sf_02.wav"},
+    {.name = "k0", .mainMenu = nullptr, .viewer = "fx\\klaw_0.wav", .dictionary = nullptr, .quizResult = nullptr},
+    {.name = "k1", .mainMenu = nullptr, .viewer = "fx\\klaw_1.wav", .dictionary = nullptr, .quizResult = nullptr},
+    {.name = "k2", .mainMenu = nullptr, .viewer = "fx\\klaw_2.wav", .dictionary = nullptr, .quizResult = nullptr},
+    {.name = "k3", .mainMenu = nullptr, .viewer = "fx\\klaw_3.wav", .dictionary = nullptr, .quizResult = nullptr},
+    {.name = "k4", .mainMenu = nullptr, .viewer = "fx\\klaw_4.wav", .dictionary = nullptr, .quizResult = nullptr},
+    {.name = "k5", .mainMenu = nullptr, .viewer = "fx\\klaw_5.wav", .dictionary = nullptr, .quizResult = nullptr},
+    {.name = "wynik", .mainMenu = nullptr, .viewer = nullptr, .dictionary = "fx\\sf_03.wav", .quizResult = "fx\\sf_03.wav"},
+    {.name = "wiwat", .mainMenu = nullptr, .viewer = nullptr, .dictionary = "fx\\sf_04.wav", .quizResult = "fx\\sf_04.wav"},
+    {.name = "kraksa", .mainMenu = nullptr, .viewer = nullptr, .dictionary = "fx\\sf_01.wav", .quizResult = "fx\\sf_01.wav"},
 };
 
 constexpr const char* kAllFiles[] = {
@@ -49,24 +49,24 @@ constexpr const char* kAllFiles[] = {
     "fx\\sf_03.wav", "fx\\sf_04.wav", "fx\\sf_01.wav",
 };
 
-const char* fileOf(const CueRow& row, CuePlayer player)
+const char* fileOf(const CueRow& row, CueTable table)
 {
-    switch (player) {
-    case CuePlayer::MainMenu: return row.mainMenu;
-    case CuePlayer::Viewer: return row.viewer;
-    case CuePlayer::Dictionary: return row.dictionary;
-    case CuePlayer::QuizResult: return row.quizResult;
+    switch (table) {
+    case CueTable::MainMenu: return row.mainMenu;
+    case CueTable::Viewer: return row.viewer;
+    case CueTable::Dictionary: return row.dictionary;
+    case CueTable::QuizResult: return row.quizResult;
     }
     return nullptr;
 }
 
 } // namespace
 
-QString cuePath(CuePlayer player, const QString& name)
+QString cuePath(CueTable table, const QString& name)
 {
     for (const CueRow& row : kCues) {
         if (name == QLatin1String(row.name)) {
-            const char* file = fileOf(row, player);
+            const char* file = fileOf(row, table);
             return file ? QString::fromLatin1(file) : QString();
         }
     }

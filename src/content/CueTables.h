@@ -1,4 +1,4 @@
-// The sound cue tables: each cue player maps a cue name to a WAV file of "fx\".
+// The sound cue tables: each cue table maps a cue name to a WAV file of "fx\".
 #pragma once
 
 #include <QString>
@@ -7,7 +7,7 @@
 
 namespace zetron::content {
 
-enum class CuePlayer {
+enum class CueTable {
     MainMenu,      // Form3.Dzwiek
     Viewer,        // Form4.Dzwiek
     Dictionary,    // Form5.Dzwiek
@@ -16,7 +16,7 @@ enum class CuePlayer {
 
 // The relative path of a cue ("fx\\fx_l1.wav"), or an empty string for a name the player
 // does not know. Names are compared exactly, letter case included.
-QString cuePath(CuePlayer player, const QString& name);
+QString cuePath(CueTable table, const QString& name);
 
 // Every WAV file that some table names, each once.
 std::span<const char* const> allCueFiles();

@@ -49,9 +49,10 @@ void HotSpot::mouseDoubleClickEvent(QMouseEvent* event)
     emit doubleClicked();
 }
 
-void HotSpot::mouseMoveEvent(QMouseEvent*)
+// A movement over a control ends there: it never reaches the window's own background.
+void HotSpot::mouseMoveEvent(QMouseEvent* event)
 {
-    emit mouseMoved();
+    event->accept();
 }
 
 Picture::Picture(QWidget* parent, const QRect& geometry, bool stretch)
@@ -82,9 +83,9 @@ void Picture::paintEvent(QPaintEvent*)
     }
 }
 
-void Picture::mouseMoveEvent(QMouseEvent*)
+void Picture::mouseMoveEvent(QMouseEvent* event)
 {
-    emit mouseMoved();
+    event->accept();
 }
 
 Shape::Shape(QWidget* parent, const QRect& geometry, Kind kind, const QColor& fill,

@@ -9,7 +9,8 @@
 namespace zetron {
 
 // A transparent click area laid over a button drawn in the artwork. It paints nothing,
-// shows the hand cursor and its tooltip, and reports every pointer movement over it.
+// shows the hand cursor and its tooltip, and tracks every pointer movement over it (the
+// window's hover rules watch those movements).
 // A click is reported on release; the press that completes a double-click reports a
 // double-click instead, and its release reports nothing.
 class HotSpot : public QWidget {
@@ -20,7 +21,6 @@ public:
 signals:
     void clicked();
     void doubleClicked();
-    void mouseMoved();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -43,9 +43,6 @@ public:
     void setImage(const QImage& image);
     const QImage& image() const { return m_image; }
     QImage& surface() { return m_image; }
-
-signals:
-    void mouseMoved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

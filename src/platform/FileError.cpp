@@ -18,6 +18,12 @@ FileError FileError::cannotOpen(const QString& logicalPath)
     return FileError(QStringLiteral("Nie można otworzyć pliku „%1”.").arg(shown), shown);
 }
 
+FileError FileError::cannotRead(const QString& logicalPath)
+{
+    const QString shown = ProgramFolder::relative(logicalPath);
+    return FileError(QStringLiteral("Nie można odczytać pliku „%1”.").arg(shown), shown);
+}
+
 FileError FileError::damaged(const QString& logicalPath)
 {
     const QString shown = ProgramFolder::relative(logicalPath);

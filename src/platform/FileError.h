@@ -13,6 +13,8 @@ public:
 
     // "Nie można otworzyć pliku „kt_01\txt_1.rtf”." for a file that is missing or unreadable.
     static FileError cannotOpen(const QString& logicalPath);
+    // For a file that opens but cannot be positioned or read to the end of what it held.
+    static FileError cannotRead(const QString& logicalPath);
     // For a file that opens but whose contents cannot be used.
     static FileError damaged(const QString& logicalPath);
 

@@ -86,6 +86,15 @@ public:
     virtual QSize maximisedSize() const = 0;
 };
 
+// The end of the run. A request ends the message loop at its next turn; the handler that
+// asked is not cut short and goes on with its remaining steps.
+class Termination {
+public:
+    virtual ~Termination() = default;
+    virtual void request() = 0;
+    virtual bool requested() const = 0;
+};
+
 // The set of services handed to the windows by the application.
 struct Services {
     // Creates the media player that a window names (for example "Form4.MediaPlayer1").
@@ -96,6 +105,8 @@ struct Services {
     std::unique_ptr<ErrorReport> errors;
     std::unique_ptr<CursorService> cursor;
     std::unique_ptr<Display> display;
+    // Set by the application that runs the message loop.
+    std::unique_ptr<Termination> termination;
 };
 
 // The services of the running system: Qt Multimedia players, the desktop opener, Qt's

@@ -1,6 +1,10 @@
 // What every window of the guide shares.
 #include "Window.h"
 
+#include "platform/CuePlayer.h"
+#include "platform/ProgramFolder.h"
+
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -33,14 +37,53 @@ Window::Window(Services& services, const WindowStyle& style)
 
 void Window::showWindow()
 {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
-    show();
+    if (!isVisible())
+        show();
     raise();
     activateWindow();
+}
+
+void Window::setHoverRules(std::vector<HoverRule> rules, CueLatch* latch)
+{
+    m_hoverRules = std::move(rules);
+    m_latch = latch;
+    for (const HoverRule& rule : m_hoverRules) {
+        // A spot that is the window itself tracks the pointer over the window's own area.
+        rule.spot->setMouseTracking(true);
+        rule.spot->installEventFilter(this);
+    }
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        for (const HoverRule& rule : m_hoverRules) {
+            if (rule.spot == watched)
+                applyHover(rule);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Window::applyHover(const HoverRule& rule)
+{
+    if (rule.appliesWhen && !rule.appliesWhen())
+        return;
+    for (const PutOut& putOut : rule.putsOut) {
+        if (!putOut.when || putOut.when())
+            setShown(putOut.picture, false);
+    }
+    if (rule.lights && (!rule.lightsWhen || rule.lightsWhen()))
+        setShown(rule.lights, true);
+    if (rule.clearsLatch && m_latch)
+        m_latch->clear();
+    if (rule.then)
+        rule.then();
+}
+
+void Window::openHelp()
+{
+    m_services.help->showContents(ProgramFolder::join(QStringLiteral("zetron.hlp")));
 }
 
 void Window::showEvent(QShowEvent* event)
@@ -54,6 +97,12 @@ void Window::showEvent(QShowEvent* event)
         }
     }
     QWidget::showEvent(event);
+}
+
+void setShown(QWidget* widget, bool shown)
+{
+    if (widget->isVisibleTo(widget->parentWidget()) != shown)
+        widget->setVisible(shown);
 }
 
 } // namespace zetron

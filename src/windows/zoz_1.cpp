@@ -1,8 +1,7 @@
 // Form1: the start window, the main window of the application.
 #include "zoz_1.h"
 
-#include "app/DisplayChecks.h"
-#include "app/Guide.h"
+#include "platform/DisplayChecks.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,7 +9,7 @@
 namespace zetron {
 
 TForm1::TForm1(Services& services)
-    : Window(services, {QStringLiteral("Form1"), kStartWindowSize, WindowStyle::Frame::None, Qt::white, false, {}})
+    : Window(services, {.name = QStringLiteral("Form1"), .clientSize = kStartWindowSize, .background = Qt::white})
 {
     // Only this window follows the system's DPI; the others keep their pixel sizes.
     setFixedSize(scaledStartWindowSize(services.display->logicalDpi()));
@@ -22,7 +21,7 @@ void TForm1::FormCreate()
     if (dpiCheckFails(size())) {
         services().messages->show(nullptr, kDpiMessage, kDpiCaption, MessageIcon::Error,
                                   MessageButtons::Ok);
-        Guide::instance().requestTermination();
+        services().termination->request();
     }
 }
 

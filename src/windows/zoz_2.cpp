@@ -1,8 +1,7 @@
 // Form2: the intro film window, afterwards the grey full-screen backdrop.
 #include "zoz_2.h"
 
-#include "app/DisplayChecks.h"
-#include "app/Guide.h"
+#include "platform/DisplayChecks.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -10,7 +9,7 @@
 namespace zetron {
 
 TForm2::TForm2(Services& services)
-    : Window(services, {QStringLiteral("Form2"), QSize(), WindowStyle::Frame::None, Qt::black, false, {}})
+    : Window(services, {.name = QStringLiteral("Form2"), .background = Qt::black})
 {
     // Laid out at 676 x 459; maximised when first shown.
     resize(676, 459);
@@ -22,7 +21,7 @@ void TForm2::FormResize()
     if (screenTooSmall(services().display->maximisedSize())) {
         services().messages->show(this, kScreenMessage, kScreenCaption, MessageIcon::Error,
                                   MessageButtons::Ok);
-        Guide::instance().requestTermination();
+        services().termination->request();
     }
 }
 

@@ -10,7 +10,7 @@ class TForm2 : public Window {
 public:
     explicit TForm2(Services& services);
 
-    QString IntroFilm; // the intro film's relative path, set when the intro starts
+    const QString& IntroFilm() const { return m_introFilm; } // the intro film, set when the intro starts
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -19,6 +19,8 @@ protected:
 
 private:
     void FormResize();
+
+    QString m_introFilm;
 };
 
 } // namespace zetron

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Window.h"
-#include "app/CuePlayer.h"
+#include "platform/CuePlayer.h"
 
 namespace zetron {
 
@@ -14,12 +14,13 @@ public:
     // Plays a cue of the main menu's table and sets the latch.
     void Dzwiek(const QString& name);
 
-    int FilmMode = 0;        // 0: films with music ("mov\"), 1: with narration ("mov_spk\")
-    bool CuePlayed = false;  // the main menu's cue latch
-
-    MediaPlayer* MediaPlayer1; // cue player
+    int FilmMode() const { return m_filmMode; } // 0: films with music ("mov\"), 1: with narration
+    bool CuePlayed() const { return m_latch.CuePlayed(); }
 
 private:
+    int m_filmMode = 0;
+    CueLatch m_latch;
+    MediaPlayer* MediaPlayer1; // cue player
     CuePlayer m_cues;
 };
 

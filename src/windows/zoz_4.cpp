@@ -1,8 +1,7 @@
 // Form4: the chapter viewer.
 #include "zoz_4.h"
 
-#include "app/Forms.h"
-#include "app/Guide.h"
+#include "Forms.h"
 #include "content/Catalogue.h"
 #include "content/MediaTables.h"
 #include "platform/Artwork.h"
@@ -13,6 +12,8 @@
 #include "zoz_7.h"
 
 #include <QPainter>
+
+#include <stdexcept>
 
 namespace zetron {
 
@@ -57,57 +58,52 @@ Shape* cover(QWidget* parent, int left, int top)
     return new Shape(parent, QRect(left, top, 33, 33), Shape::Kind::Disc, kGrey);
 }
 
-void setShown(QWidget* widget, bool shown)
-{
-    // A picture changes only when it is not already in the state asked for.
-    if (widget->isVisibleTo(widget->parentWidget()) != shown)
-        widget->setVisible(shown);
-}
-
 } // namespace
 
 TForm4::TForm4(Services& services)
-    : Window(services, {QStringLiteral("Form4"), QSize(790, 590), WindowStyle::Frame::None, kGrey, true, {}})
-    , Image1(new Picture(this, QRect(0, 0, 790, 590), true))
-    , Image2(new Picture(this, QRect(429, 54, 359, 449), true))
-    , Image3(new Picture(this, QRect(796, 4, 105, 105), true))
-    , Image4(new Picture(this, QRect(3, 94, 420, 338), true))
-    , Image5(highlight(this, QRect(673, 17, 20, 20), ":/viewer/hl_help.svg"))
-    , Image6(highlight(this, QRect(711, 17, 20, 20), ":/viewer/hl_about.svg"))
-    , Image7(highlight(this, QRect(748, 18, 23, 19), ":/viewer/hl_menu.svg"))
-    , Label1(new HotSpot(this, QRect(668, 11, 31, 30), QStringLiteral("Pomoc")))
-    , Label2(new HotSpot(this, QRect(706, 11, 31, 30), QStringLiteral("O programie")))
-    , Label3(new HotSpot(this, QRect(744, 11, 31, 31), QStringLiteral("Menu główne")))
-    , Image8(highlight(this, QRect(663, 544, 21, 20), ":/viewer/hl_back.svg"))
-    , Image9(highlight(this, QRect(702, 544, 19, 21), ":/viewer/hl_print.svg"))
-    , Image10(highlight(this, QRect(740, 544, 20, 21), ":/viewer/hl_forward.svg"))
-    , Label4(new HotSpot(this, QRect(658, 540, 31, 29)))
-    , Label5(new HotSpot(this, QRect(696, 540, 31, 29)))
-    , Label6(new HotSpot(this, QRect(736, 540, 27, 29)))
-    , Image11(hiddenPanel(this))
-    , Image12(hiddenPanel(this))
-    , Image13(hiddenPanel(this))
-    , Image14(hiddenPanel(this))
-    , Image15(hiddenPanel(this))
-    , Image25(highlight(this, QRect(595, 544, 21, 21), ":/viewer/hl_films.svg"))
-    , Label15(new HotSpot(this, QRect(589, 539, 31, 30)))
-    , Image26(new Picture(this, kPanelArea, true))
-    , Image27(new Picture(this, kPanelArea, true))
-    , Label16(new TextLabel(this, QRect(30, 29, 311, 22), pixelFont(QStringLiteral("Arial"), 16, true),
-                            Qt::black))
-    , Image31(highlight(this, QRect(554, 544, 21, 21), ":/viewer/hl_pictures.svg"))
-    , Label18(new HotSpot(this, QRect(548, 539, 31, 30)))
-    , Shape1(cover(this, 588, 538))
-    , Shape2(cover(this, 548, 538))
-    , Shape3(cover(this, 733, 538))
-    , Shape4(cover(this, 657, 538))
-    , Image24(hiddenPanel(this))
-    , Bullets{}
-    , Links{}
-    , RichEdit1(richtext::chapterPageFormat().font)
+    : Window(services, {.name = QStringLiteral("Form4"), .clientSize = QSize(790, 590), .background = kGrey,
+                        .stayOnTop = true})
+    , Image1(named(new Picture(this, QRect(0, 0, 790, 590), true), "Image1"))
+    , Image2(named(new Picture(this, QRect(429, 54, 359, 449), true), "Image2"))
+    , Image3(named(new Picture(this, QRect(796, 4, 105, 105), true), "Image3"))
+    , Image4(named(new Picture(this, QRect(3, 94, 420, 338), true), "Image4"))
+    , Image5(named(highlight(this, QRect(673, 17, 20, 20), ":/viewer/hl_help.svg"), "Image5"))
+    , Image6(named(highlight(this, QRect(711, 17, 20, 20), ":/viewer/hl_about.svg"), "Image6"))
+    , Image7(named(highlight(this, QRect(748, 18, 23, 19), ":/viewer/hl_menu.svg"), "Image7"))
+    , Label1(named(new HotSpot(this, QRect(668, 11, 31, 30), QStringLiteral("Pomoc")), "Label1"))
+    , Label2(named(new HotSpot(this, QRect(706, 11, 31, 30), QStringLiteral("O programie")), "Label2"))
+    , Label3(named(new HotSpot(this, QRect(744, 11, 31, 31), QStringLiteral("Menu główne")), "Label3"))
+    , Image8(named(highlight(this, QRect(663, 544, 21, 20), ":/viewer/hl_back.svg"), "Image8"))
+    , Image9(named(highlight(this, QRect(702, 544, 19, 21), ":/viewer/hl_print.svg"), "Image9"))
+    , Image10(named(highlight(this, QRect(740, 544, 20, 21), ":/viewer/hl_forward.svg"), "Image10"))
+    , Label4(named(new HotSpot(this, QRect(658, 540, 31, 29)), "Label4"))
+    , Label5(named(new HotSpot(this, QRect(696, 540, 31, 29)), "Label5"))
+    , Label6(named(new HotSpot(this, QRect(736, 540, 27, 29)), "Label6"))
+    , Image11(named(hiddenPanel(this), "Image11"))
+    , Image12(named(hiddenPanel(this), "Image12"))
+    , Image13(named(hiddenPanel(this), "Image13"))
+    , Image14(named(hiddenPanel(this), "Image14"))
+    , Image15(named(hiddenPanel(this), "Image15"))
+    , Image25(named(highlight(this, QRect(595, 544, 21, 21), ":/viewer/hl_films.svg"), "Image25"))
+    , Label15(named(new HotSpot(this, QRect(589, 539, 31, 30)), "Label15"))
+    , Image26(named(new Picture(this, kPanelArea, true), "Image26"))
+    , Image27(named(new Picture(this, kPanelArea, true), "Image27"))
+    , Label16(named(new TextLabel(this, QRect(30, 29, 311, 22), pixelFont(QStringLiteral("Arial"), 16, true),
+                                  Qt::black),
+                    "Label16"))
+    , Image31(named(highlight(this, QRect(554, 544, 21, 21), ":/viewer/hl_pictures.svg"), "Image31"))
+    , Label18(named(new HotSpot(this, QRect(548, 539, 31, 30)), "Label18"))
+    , Shape1(named(cover(this, 588, 538), "Shape1"))
+    , Shape2(named(cover(this, 548, 538), "Shape2"))
+    , Shape3(named(cover(this, 733, 538), "Shape3"))
+    , Shape4(named(cover(this, 657, 538), "Shape4"))
+    , Image24(named(hiddenPanel(this), "Image24"))
+    , m_bullets{}
+    , m_links{}
+    , m_richEdit(richtext::chapterPageFormat().font)
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form4.MediaPlayer1"), this))
     , MediaPlayer2(services.createMediaPlayer(QStringLiteral("Form4.MediaPlayer2"), this))
-    , m_cues(MediaPlayer2, content::CuePlayer::Viewer)
+    , m_cues(MediaPlayer2, content::CueTable::Viewer, &m_latch)
 {
     Image1->setImage(artwork(QStringLiteral(":/viewer/background.svg"), size()));
     Image3->setImage(richtext::blankPage(richtext::chapterPageFormat()));
@@ -119,15 +115,16 @@ TForm4::TForm4(Services& services)
     for (int column = 0; column < 2; ++column) {
         for (int row = 0; row < 4; ++row) {
             const int index = row * 2 + column;
-            Bullets[index] = highlight(this, QRect(kLinkPlaces[index].bullet, QSize(9, 9)),
-                                       ":/viewer/bullet.svg");
+            m_bullets[index] = highlight(this, QRect(kLinkPlaces[index].bullet, QSize(9, 9)), ":/viewer/bullet.svg");
+            m_bullets[index]->setObjectName(QStringLiteral("Image%1").arg(16 + index));
         }
     }
     for (int column = 0; column < 2; ++column) {
         for (int row = 0; row < 4; ++row) {
             const int index = row * 2 + column;
-            Links[index] = new HotSpot(this, kLinkPlaces[index].link);
-            Links[index]->hide();
+            m_links[index] = new HotSpot(this, kLinkPlaces[index].link);
+            m_links[index]->setObjectName(QStringLiteral("Label%1").arg(7 + index));
+            m_links[index]->hide();
         }
     }
     buildSectionPanels();
@@ -141,24 +138,69 @@ TForm4::TForm4(Services& services)
         connect(Label6, signal, this, [this] { guarded([this] { Klik_Prawo(); }); });
     }
     connect(Label15, &HotSpot::clicked, this, [this] { guarded([this] { Label15Click(); }); });
-    for (int label = 7; label <= 14; ++label) {
-        connect(link(label), &HotSpot::clicked, this,
-                [this, label] { guarded([this, label] { sectionJump(label); }); });
+    for (int index = 0; index < 8; ++index) {
+        connect(m_links[index], &HotSpot::clicked, this,
+                [this, index] { guarded([this, index] { sectionJump(7 + index); }); });
     }
     connect(MediaPlayer1, &MediaPlayer::notify, this, &TForm4::MediaPlayer1Notify);
 
-    // Hovers.
-    const std::pair<HotSpot*, int> buttons[] = {{Label1, 1}, {Label2, 2}, {Label3, 3}, {Label4, 4},
-                                                {Label5, 5}, {Label6, 6}, {Label15, 15}, {Label18, 18}};
-    for (const auto& [spot, label] : buttons)
-        connect(spot, &HotSpot::mouseMoved, this, [this, label = label] { hoverButton(label); });
-    for (int label = 7; label <= 14; ++label)
-        connect(link(label), &HotSpot::mouseMoved, this, [this, label] { hoverLink(label); });
+    declareHoverRules();
+}
+
+// The six button highlights form one group, the two media highlights a second, the eight
+// bullets a third. Hovering a button lights its own highlight and puts out the rest of its
+// group; the background, the page and the illustration put everything out.
+void TForm4::declareHoverRules()
+{
+    const std::array<Picture*, 6> buttons = {Image5, Image6, Image7, Image8, Image9, Image10};
+    auto buttonsBut = [&](Picture* lit) {
+        std::vector<PutOut> group;
+        for (Picture* picture : buttons) {
+            if (picture != lit)
+                group.push_back({picture});
+        }
+        return group;
+    };
+    auto bulletsBut = [&](Picture* lit) {
+        std::vector<PutOut> group;
+        for (Picture* bullet : m_bullets) {
+            if (bullet != lit)
+                group.push_back({bullet});
+        }
+        return group;
+    };
+    auto concat = [](std::vector<PutOut> first, const std::vector<PutOut>& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    };
+    auto filmOffered = [this] { return m_filmOnPage == 1; };
+    auto pictureOffered = [this] { return m_pictureOnPage == 1; };
+    const auto neutral = concat(buttonsBut(nullptr), bulletsBut(nullptr));
+
+    std::vector<HoverRule> rules = {
+        {.spot = Label1, .lights = Image5, .putsOut = buttonsBut(Image5)},
+        {.spot = Label2, .lights = Image6, .putsOut = buttonsBut(Image6)},
+        {.spot = Label3, .lights = Image7, .putsOut = buttonsBut(Image7)},
+        {.spot = Label4, .lights = Image8, .lightsWhen = [this] { return m_pageIndex > 0; },
+         .putsOut = buttonsBut(Image8)},
+        {.spot = Label5, .lights = Image9, .putsOut = buttonsBut(Image9)},
+        {.spot = Label6, .lights = Image10, .lightsWhen = [this] { return m_pageIndex < m_lastPageIndex; },
+         .putsOut = buttonsBut(Image10)},
+        {.spot = Label15, .lights = Image25, .putsOut = concat(buttonsBut(nullptr), {{Image31}})},
+        {.spot = Label18, .lights = Image31, .putsOut = concat(buttonsBut(nullptr), {{Image25}})},
+        {.spot = Image1, .putsOut = concat(neutral, {{Image25, filmOffered}, {Image31, pictureOffered}}),
+         .clearsLatch = true},
+        {.spot = Image2, .putsOut = concat(neutral, {{Image25, filmOffered}, {Image31, pictureOffered}}),
+         .clearsLatch = true},
+        {.spot = Image4, .putsOut = concat(neutral, {{Image25, filmOffered}}), .clearsLatch = true},
+    };
+    for (int index = 0; index < 8; ++index)
+        rules.push_back({.spot = m_links[index], .lights = m_bullets[index], .putsOut = bulletsBut(m_bullets[index]),
+                         .clearsLatch = true});
+    // The interior chapter's panel clears the bullets like the other seven.
     for (Picture* panel : {Image11, Image12, Image13, Image14, Image15, Image24, Image26, Image27})
-        connect(panel, &Picture::mouseMoved, this, [this] { Czysc_podmenu(); });
-    connect(Image1, &Picture::mouseMoved, this, [this] { hoverBackground(true); });
-    connect(Image2, &Picture::mouseMoved, this, [this] { hoverBackground(true); });
-    connect(Image4, &Picture::mouseMoved, this, [this] { hoverBackground(false); });
+        rules.push_back({.spot = panel, .putsOut = bulletsBut(nullptr)});
+    setHoverRules(std::move(rules), &m_latch);
 }
 
 Picture* TForm4::sectionPanel(int number) const
@@ -196,47 +238,53 @@ void TForm4::buildSectionPanels()
                              QString::fromUtf8(section.name));
         }
         painter.end();
-        Picture* target = sectionPanel(chapter.panel);
-        target->setImage(panel);
-        target->hide();
+        if (Picture* target = sectionPanel(chapter.panel)) {
+            target->setImage(panel);
+            target->hide();
+        }
     }
 }
 
-void TForm4::zacznij_his(int mode) { startChapter(*content::chapterByStartMethod(QStringLiteral("zacznij_his")), mode); }
-void TForm4::zacznij_wnetrze(int mode) { startChapter(*content::chapterByStartMethod(QStringLiteral("zacznij_wnetrze")), mode); }
-void TForm4::zacznij_mysz(int mode) { startChapter(*content::chapterByStartMethod(QStringLiteral("zacznij_mysz")), mode); }
-void TForm4::zacznij_druk(int mode) { startChapter(*content::chapterByStartMethod(QStringLiteral("zacznij_druk")), mode); }
-void TForm4::zacznij_masowe(int mode) { startChapter(*content::chapterByStartMethod(QStringLiteral("zacznij_masowe")), mode); }
-void TForm4::zacznij_sys(int mode) { startChapter(*content::chapterByStartMethod(QStringLiteral("zacznij_sys")), mode); }
-void TForm4::zacznij_moni(int mode) { startChapter(*content::chapterByStartMethod(QStringLiteral("zacznij_moni")), mode); }
-void TForm4::zacznij_multi(int mode) { startChapter(*content::chapterByStartMethod(QStringLiteral("zacznij_multi")), mode); }
+// The chapter starts, by the chapter's number in the catalogue.
+void TForm4::zacznij_his(int mode) { startChapter(1, mode); }
+void TForm4::zacznij_wnetrze(int mode) { startChapter(2, mode); }
+void TForm4::zacznij_mysz(int mode) { startChapter(3, mode); }
+void TForm4::zacznij_druk(int mode) { startChapter(4, mode); }
+void TForm4::zacznij_masowe(int mode) { startChapter(5, mode); }
+void TForm4::zacznij_sys(int mode) { startChapter(6, mode); }
+void TForm4::zacznij_moni(int mode) { startChapter(7, mode); }
+void TForm4::zacznij_multi(int mode) { startChapter(10, mode); }
 
-void TForm4::startChapter(const content::Chapter& chapter, int mode)
+void TForm4::startChapter(int chapterId, int mode)
 {
+    const content::Chapter* chapter = content::chapterById(chapterId);
+    if (!chapter)
+        throw std::logic_error("no chapter of that number in the catalogue");
+
     setEnabled(true);
-    CuePlayed = false;
-    PageIndex = 0;
-    LastPageIndex = chapter.lastPageIndex();
-    ChapterId = chapter.id;
-    FilmFolder = mode != 0 ? QStringLiteral("mov_spk\\") : QStringLiteral("mov\\");
-    PrintPrompt = QStringLiteral("Włącz drukarkę i włóż papier. Rozpocząć wydruk?");
-    PrintTitle = QStringLiteral("Wydruk tekstu");
-    ChapterFolder = chapter.folderName();
+    m_latch.clear();
+    m_pageIndex = 0;
+    m_lastPageIndex = chapter->lastPageIndex();
+    m_chapterId = chapter->id;
+    m_filmFolder = mode != 0 ? QStringLiteral("mov_spk\\") : QStringLiteral("mov\\");
+    m_printPrompt = QStringLiteral("Włącz drukarkę i włóż papier. Rozpocząć wydruk?");
+    m_printTitle = QStringLiteral("Wydruk tekstu");
+    m_chapterFolder = chapter->folderName();
     Image2->setImage(Image3->image());
     Image5->hide();
     Image6->hide();
     Image7->hide();
-    Label16->setText(chapter.titleText());
+    Label16->setText(chapter->titleText());
 
-    FilmOnPage = content::filmFor(ChapterFolder, 1).isEmpty() ? 0 : 1;
-    Label15->setVisible(FilmOnPage == 1);
-    Shape1->setVisible(FilmOnPage == 0);
-    Image25->setVisible(chapter.lightsFilmAtStart);
+    m_filmOnPage = content::filmFor(m_chapterFolder, 1).isEmpty() ? 0 : 1;
+    Label15->setVisible(m_filmOnPage == 1);
+    Shape1->setVisible(m_filmOnPage == 0);
+    Image25->setVisible(chapter->lightsFilmAtStart);
 
-    PictureOnPage = content::pictureFor(ChapterFolder, 1) ? 1 : 0;
-    Label18->setVisible(PictureOnPage == 1);
-    Shape2->setVisible(PictureOnPage == 0);
-    Image31->setVisible(chapter.lightsPictureAtStart);
+    m_pictureOnPage = content::pictureFor(m_chapterFolder, 1) ? 1 : 0;
+    Label18->setVisible(m_pictureOnPage == 1);
+    Shape2->setVisible(m_pictureOnPage == 0);
+    Image31->setVisible(chapter->lightsPictureAtStart);
 
     Shape3->hide();
     Shape4->show();
@@ -244,15 +292,15 @@ void TForm4::startChapter(const content::Chapter& chapter, int mode)
     DrawPage(1);
 
     for (int number : content::kSectionPanels)
-        sectionPanel(number)->setVisible(number == chapter.panel);
+        sectionPanel(number)->setVisible(number == chapter->panel);
     Czysc_podmenu();
-    for (int label = 7; label <= 14; ++label)
-        link(label)->setVisible(chapter.links[label - 7].page != 0);
+    for (int index = 0; index < 8; ++index)
+        m_links[index]->setVisible(chapter->links[index].page != 0);
 }
 
 void TForm4::Czysc_podmenu()
 {
-    for (Picture* bullet : Bullets)
+    for (Picture* bullet : m_bullets)
         setShown(bullet, false);
 }
 
@@ -260,10 +308,22 @@ void TForm4::DrawPage(int page)
 {
     const QString number = QString::number(page);
     Image2->setImage(Image3->image());
-    RichEdit1.loadFromFile(ProgramFolder::join(ChapterFolder + QStringLiteral("txt_") + number + QStringLiteral(".rtf")));
-    richtext::drawPage(RichEdit1, Image2->surface());
+    m_richEdit.loadFromFile(ProgramFolder::join(m_chapterFolder + QStringLiteral("txt_") + number + QStringLiteral(".rtf")));
+    richtext::drawPage(m_richEdit, Image2->surface());
     Image2->update();
-    Image4->setImage(loadPicture(ProgramFolder::join(ChapterFolder + QStringLiteral("ilus_") + number + QStringLiteral(".bmp"))));
+    Image4->setImage(loadPicture(ProgramFolder::join(m_chapterFolder + QStringLiteral("ilus_") + number + QStringLiteral(".bmp"))));
+}
+
+const QImage& TForm4::illustration() const
+{
+    return Image4->image();
+}
+
+void TForm4::offerFilmsButton()
+{
+    Shape1->hide();
+    Image25->hide();
+    Label15->show();
 }
 
 void TForm4::UpdateMediaButtons()
@@ -274,59 +334,56 @@ void TForm4::UpdateMediaButtons()
     Label18->hide();
     Image31->hide();
     Shape2->show();
-    const int page = PageIndex + 1;
-    PictureOnPage = content::pictureFor(ChapterFolder, page) ? 1 : 0;
-    FilmOnPage = content::filmFor(ChapterFolder, page).isEmpty() ? 0 : 1;
-    if (PictureOnPage == 1) {
+    const int page = m_pageIndex + 1;
+    m_pictureOnPage = content::pictureFor(m_chapterFolder, page) ? 1 : 0;
+    m_filmOnPage = content::filmFor(m_chapterFolder, page).isEmpty() ? 0 : 1;
+    if (m_pictureOnPage == 1) {
         Shape2->hide();
         Image31->hide();
         Label18->show();
     }
-    if (FilmOnPage == 1) {
-        Shape1->hide();
-        Image25->hide();
-        Label15->show();
-    }
+    if (m_filmOnPage == 1)
+        offerFilmsButton();
 }
 
 void TForm4::Prawa()
 {
-    ++PageIndex;
-    if (PageIndex == 0) {
+    ++m_pageIndex;
+    if (m_pageIndex == 0) {
         Shape3->hide();
         Shape4->show();
-    } else if (PageIndex > 0 && PageIndex < LastPageIndex) {
+    } else if (m_pageIndex > 0 && m_pageIndex < m_lastPageIndex) {
         Shape3->hide();
         Shape4->hide();
     }
-    if (PageIndex == LastPageIndex) {
+    if (m_pageIndex == m_lastPageIndex) {
         Shape3->show();
         Shape4->hide();
     }
-    if (PageIndex > LastPageIndex) {
-        PageIndex = LastPageIndex;
+    if (m_pageIndex > m_lastPageIndex) {
+        m_pageIndex = m_lastPageIndex;
         Shape3->show();
         Shape4->hide();
         return;
     }
-    DrawPage(PageIndex + 1);
+    DrawPage(m_pageIndex + 1);
     UpdateMediaButtons();
 }
 
 void TForm4::Lewa()
 {
-    --PageIndex;
-    if (PageIndex < 0) {
-        PageIndex = 0;
+    --m_pageIndex;
+    if (m_pageIndex < 0) {
+        m_pageIndex = 0;
         return;
     }
-    DrawPage(PageIndex + 1);
+    DrawPage(m_pageIndex + 1);
     UpdateMediaButtons();
 }
 
 void TForm4::Ustaw(int k)
 {
-    PageIndex = k;
+    m_pageIndex = k;
     Prawa();
 }
 
@@ -338,72 +395,65 @@ void TForm4::closeFilm()
 void TForm4::Klik_Prawo()
 {
     closeFilm();
-    if (PageIndex < LastPageIndex) {
+    if (m_pageIndex < m_lastPageIndex) {
         Prawa();
         Shape3->hide();
         Shape4->hide();
-        CuePlayed = false;
+        m_latch.clear();
         Dzwiek(QStringLiteral("listwa"));
     }
-    if (PageIndex == LastPageIndex) {
+    if (m_pageIndex == m_lastPageIndex) {
         Image10->hide();
         Shape4->hide();
         Shape3->show();
     }
-    if (FilmOnPage == 1) {
-        Shape1->hide();
-        Image25->hide();
-        Label15->show();
-    }
+    if (m_filmOnPage == 1)
+        offerFilmsButton();
 }
 
 void TForm4::Klik_Lewo()
 {
     closeFilm();
-    if (PageIndex > 0) {
+    if (m_pageIndex > 0) {
         Lewa();
-        CuePlayed = false;
+        m_latch.clear();
         Dzwiek(QStringLiteral("listwa"));
         Shape3->hide();
         Shape4->hide();
     }
-    if (PageIndex == 0) {
+    if (m_pageIndex == 0) {
         Image8->hide();
         Shape4->show();
         Shape3->hide();
     }
-    if (FilmOnPage == 1) {
-        Shape1->hide();
-        Image25->hide();
-        Label15->show();
-    }
+    if (m_filmOnPage == 1)
+        offerFilmsButton();
 }
 
 void TForm4::sectionJump(int label)
 {
     closeFilm();
-    if (!CuePlayed)
-        Dzwiek(QStringLiteral("listwa"));
-    const content::Chapter* chapter = content::chapterById(ChapterId);
+    m_cues.playOnce(QStringLiteral("listwa"));
+    const content::Chapter* chapter = content::chapterById(m_chapterId);
     if (!chapter)
         return;
     const int page = chapter->links[label - 7].page;
     if (page == 0)
         return;
-    PageIndex = page - 2;
+    m_pageIndex = page - 2;
     Prawa();
 }
 
 void TForm4::Label1Click()
 {
-    CuePlayed = false;
+    m_latch.clear();
     Dzwiek(QStringLiteral("listwa"));
-    openHelp(services());
+    openHelp();
 }
 
 void TForm4::Label2Click()
 {
-    CuePlayed = false;
+    m_latch.clear();
     Dzwiek(QStringLiteral("listwa"));
     Form7->showWindow();
 }
@@ -411,17 +461,16 @@ void TForm4::Label2Click()
 void TForm4::Label3Click()
 {
     closeFilm();
-    if (!CuePlayed)
-        Dzwiek(QStringLiteral("listwa"));
+    m_cues.playOnce(QStringLiteral("listwa"));
     close();
 }
 
 void TForm4::Label15Click()
 {
-    CuePlayed = false;
+    m_latch.clear();
     Dzwiek(QStringLiteral("listwa"));
-    const QString film = content::filmFor(ChapterFolder, PageIndex + 1);
-    MediaPlayer1->open(ProgramFolder::join(FilmFolder + film));
+    const QString film = content::filmFor(m_chapterFolder, m_pageIndex + 1);
+    MediaPlayer1->open(ProgramFolder::join(m_filmFolder + film));
     MediaPlayer1->setDisplay(this, kFilmArea);
     MediaPlayer1->play();
 }
@@ -434,64 +483,6 @@ void TForm4::MediaPlayer1Notify()
 void TForm4::Dzwiek(const QString& name)
 {
     m_cues.play(name);
-    CuePlayed = true;
-}
-
-void TForm4::showOnly(Picture* lit, std::initializer_list<Picture*> group)
-{
-    for (Picture* picture : group)
-        setShown(picture, false);
-    if (lit)
-        setShown(lit, true);
-}
-
-void TForm4::hideHighlights()
-{
-    for (Picture* picture : {Image5, Image6, Image7, Image8, Image9, Image10})
-        setShown(picture, false);
-}
-
-void TForm4::hoverButton(int label)
-{
-    switch (label) {
-    case 1: showOnly(Image5, {Image6, Image7, Image8, Image9, Image10}); break;
-    case 2: showOnly(Image6, {Image5, Image7, Image8, Image9, Image10}); break;
-    case 3: showOnly(Image7, {Image5, Image6, Image8, Image9, Image10}); break;
-    case 4: showOnly(PageIndex > 0 ? Image8 : nullptr, {Image5, Image6, Image7, Image9, Image10}); break;
-    case 5: showOnly(Image9, {Image5, Image6, Image7, Image8, Image10}); break;
-    case 6: showOnly(PageIndex < LastPageIndex ? Image10 : nullptr, {Image5, Image6, Image7, Image8, Image9}); break;
-    case 15:
-        hideHighlights();
-        showOnly(Image25, {Image31});
-        break;
-    case 18:
-        hideHighlights();
-        showOnly(Image31, {Image25});
-        break;
-    }
-}
-
-void TForm4::hoverLink(int label)
-{
-    for (int other = 7; other <= 14; ++other) {
-        if (other != label)
-            setShown(bullet(other), false);
-    }
-    setShown(bullet(label), true);
-    CuePlayed = false;
-}
-
-// The background and the page put out every highlight of an offered media button; the
-// illustration leaves the pictures button's highlight alone.
-void TForm4::hoverBackground(bool includingPictures)
-{
-    hideHighlights();
-    Czysc_podmenu();
-    if (FilmOnPage == 1)
-        setShown(Image25, false);
-    if (includingPictures && PictureOnPage == 1)
-        setShown(Image31, false);
-    CuePlayed = false;
 }
 
 } // namespace zetron

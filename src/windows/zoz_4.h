@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Window.h"
-#include "app/CuePlayer.h"
+#include "platform/CuePlayer.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <array>
@@ -45,19 +45,55 @@ public:
 
     void Dzwiek(const QString& name); // plays a cue of the viewer's table, sets the latch
 
+    // What the picture window, printing and the tests read of the viewer.
+    const QString& ChapterFolder() const { return m_chapterFolder; } // "kt_01\" ...
+    const QString& FilmFolder() const { return m_filmFolder; }       // "mov\" or "mov_spk\"
+    int PageIndex() const { return m_pageIndex; }                    // page on show, from 0
+    int LastPageIndex() const { return m_lastPageIndex; }
+    int ChapterId() const { return m_chapterId; }                    // 1..7 or 10
+    int FilmOnPage() const { return m_filmOnPage; }
+    int PictureOnPage() const { return m_pictureOnPage; }
+    const QString& PrintPrompt() const { return m_printPrompt; }     // question of the print confirmation
+    const QString& PrintTitle() const { return m_printTitle; }       // its title
+    const QString& PicturePath() const { return m_picturePath; }     // extra picture last handed on
+    const QString& PictureCaption() const { return m_pictureCaption; }
+    bool CuePlayed() const { return m_latch.CuePlayed(); }
+    const QImage& illustration() const;                              // the picture of Image4
+    const richtext::RichEdit& RichEdit1() const { return m_richEdit; } // the text of the page drawn
+
+    // The film area over the illustration.
+    static constexpr QRect kFilmArea{3, 94, 420, 336};
+
+private:
+    void startChapter(int chapterId, int mode);
+    void UpdateMediaButtons();
+    void offerFilmsButton();
+    void closeFilm();
+    void sectionJump(int label);
+    Picture* sectionPanel(int number) const; // Image11 .. Image15, Image24, Image26, Image27
+
+    void Label1Click();
+    void Label2Click();
+    void Label3Click();
+    void Label15Click();
+    void MediaPlayer1Notify();
+
+    void buildSectionPanels();
+    void declareHoverRules();
+
     // Viewer state.
-    QString ChapterFolder;    // "kt_01\" ...
-    QString FilmFolder;       // "mov\" or "mov_spk\"
-    int PageIndex = 0;        // page on show, from 0
-    int LastPageIndex = 0;
-    int ChapterId = 0;        // 1..7 or 10
-    int FilmOnPage = 0;
-    int PictureOnPage = 0;
-    QString PrintPrompt;      // question of the print confirmation
-    QString PrintTitle;       // its title
-    QString PicturePath;      // the extra picture last handed to the picture window
-    QString PictureCaption;
-    bool CuePlayed = false;   // the viewer's cue latch
+    QString m_chapterFolder;
+    QString m_filmFolder;
+    int m_pageIndex = 0;
+    int m_lastPageIndex = 0;
+    int m_chapterId = 0;
+    int m_filmOnPage = 0;
+    int m_pictureOnPage = 0;
+    QString m_printPrompt;
+    QString m_printTitle;
+    QString m_picturePath;
+    QString m_pictureCaption;
+    CueLatch m_latch;
 
     // Controls, bottom to top.
     Picture* Image1;          // window artwork: title box and the eight round buttons
@@ -93,41 +129,11 @@ public:
     Shape* Shape3;            // cover of the forward button
     Shape* Shape4;            // cover of the back button
     Picture* Image24;         // section panel: interior
-    std::array<Picture*, 8> Bullets;   // Image16 .. Image23, bullet of Label7 .. Label14
-    std::array<HotSpot*, 8> Links;     // Label7 .. Label14, the section links
-    richtext::RichEdit RichEdit1;      // holds the text of the page being drawn
+    std::array<Picture*, 8> m_bullets; // Image16 .. Image23, bullet of Label7 .. Label14
+    std::array<HotSpot*, 8> m_links;   // Label7 .. Label14, the section links
+    richtext::RichEdit m_richEdit;     // RichEdit1: holds the text of the page being drawn
     MediaPlayer* MediaPlayer1;         // page films
     MediaPlayer* MediaPlayer2;         // sound cues
-
-    // The film area over the illustration.
-    static constexpr QRect kFilmArea{3, 94, 420, 336};
-
-    Picture* sectionPanel(int number) const; // Image11 .. Image15, Image24, Image26, Image27
-    Picture* bullet(int label) const { return Bullets[label - 7]; }
-    HotSpot* link(int label) const { return Links[label - 7]; }
-
-private:
-    void startChapter(const content::Chapter& chapter, int mode);
-    void UpdateMediaButtons();
-    void closeFilm();
-    void sectionJump(int label);
-
-    // Click handlers.
-    void Label1Click();
-    void Label2Click();
-    void Label3Click();
-    void Label15Click();
-    void MediaPlayer1Notify();
-
-    // Hover handlers.
-    void showOnly(Picture* lit, std::initializer_list<Picture*> group);
-    void hideHighlights();
-    void hoverButton(int label);
-    void hoverLink(int label);
-    void hoverBackground(bool includingPictures);
-
-    void buildSectionPanels();
-
     CuePlayer m_cues;
 };
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Window.h"
-#include "app/CuePlayer.h"
+#include "platform/CuePlayer.h"
 
 namespace zetron {
 
@@ -16,12 +16,12 @@ public:
     // Plays a quiz result sound on the second player; the latch is left alone.
     void Dzwiek_N(const QString& name);
 
-    bool CuePlayed = false; // the window's cue latch
-
-    MediaPlayer* MediaPlayer1; // cue player
-    MediaPlayer* MediaPlayer2; // quiz result player
+    bool CuePlayed() const { return m_latch.CuePlayed(); }
 
 private:
+    CueLatch m_latch;
+    MediaPlayer* MediaPlayer1; // cue player
+    MediaPlayer* MediaPlayer2; // quiz result player
     CuePlayer m_cues;
     CuePlayer m_resultCues;
 };

@@ -4,7 +4,7 @@
 namespace zetron {
 
 TForm6::TForm6(Services& services)
-    : Window(services, {QStringLiteral("Form6"), QSize(599, 490), WindowStyle::Frame::None, Qt::white, true, {}})
+    : Window(services, {.name = QStringLiteral("Form6"), .clientSize = QSize(599, 490), .background = Qt::white, .stayOnTop = true})
 {
 }
 

@@ -9,10 +9,11 @@
 namespace zetron {
 
 TForm7::TForm7(Services& services)
-    : Window(services, {QStringLiteral("Form7"), QSize(500, 340), WindowStyle::Frame::SingleBorder,
-                        QApplication::palette().color(QPalette::Button), true,
-                        QStringLiteral("O programie")})
-    , Image1(new Picture(this, QRect(0, 0, 500, 340), true))
+    : Window(services, {.name = QStringLiteral("Form7"), .clientSize = QSize(500, 340),
+                        .frame = WindowStyle::Frame::SingleBorder,
+                        .background = QApplication::palette().color(QPalette::Button), .stayOnTop = true,
+                        .title = QStringLiteral("O programie")})
+    , Image1(named(new Picture(this, QRect(0, 0, 500, 340), true), "Image1"))
 {
     Image1->setImage(artwork(QStringLiteral(":/about/about.svg"), QSize(500, 340)));
 }

@@ -12,6 +12,7 @@ class TForm7 : public Window {
 public:
     explicit TForm7(Services& services);
 
+private:
     Picture* Image1; // the about picture, stretched over the client area
 };
 

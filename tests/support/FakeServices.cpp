@@ -2,6 +2,7 @@
 #include "FakeServices.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/QtMediaPlayer.h"
 
 #include <QWidget>
 
@@ -64,6 +65,8 @@ MessageResult FakeMessageBoxes::show(QWidget*, const QString& text, const QStrin
 FakeServices::FakeServices()
 {
     m_services.createMediaPlayer = [this](const QString& name, QObject* parent) -> MediaPlayer* {
+        if (realPlayers.contains(name))
+            return new QtMediaPlayer(parent);
         auto* player = new FakeMediaPlayer(name, journal, parent);
         players.insert(name, player);
         return player;

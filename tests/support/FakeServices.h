@@ -99,6 +99,7 @@ struct FakeServices {
 
     MediaJournal journal;
     QMap<QString, FakeMediaPlayer*> players;
+    QStringList realPlayers; // players made by the real media service instead
     FakeMessageBoxes* messages;
     FakeErrorReport* errors;
     FakeHelpViewer* help;

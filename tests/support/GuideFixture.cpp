@@ -41,7 +41,13 @@ int fixturePageOf(const QImage& illustration)
 }
 
 GuideFixture::GuideFixture(bool withChapters)
+    : GuideFixture(withChapters, {})
 {
+}
+
+GuideFixture::GuideFixture(bool withChapters, const QStringList& realPlayers)
+{
+    fakes.realPlayers = realPlayers;
     ProgramFolder::setPath(content.path());
     if (withChapters)
         writeChapterFixture(content.path());

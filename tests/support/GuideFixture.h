@@ -25,6 +25,8 @@ class GuideFixture {
 public:
     // `configure` may change the fakes (display facts) before the windows are created.
     explicit GuideFixture(bool withChapters = true);
+    // The players named in `realPlayers` are the system's real media players, not fakes.
+    GuideFixture(bool withChapters, const QStringList& realPlayers);
     ~GuideFixture();
 
     FakeServices fakes;

@@ -15,7 +15,12 @@ void usage(QTextStream& err)
     err << "użycie: zetron-content POLECENIE ...\n"
            "  demo KATALOG                    zapisuje przykładową treść przewodnika\n"
            "  render PLIK --page chapter|dictionary [--png WYJŚCIE] [--lines]\n"
-           "                                  rysuje stronę tak, jak pokazuje ją okno\n";
+           "                                  rysuje stronę tak, jak pokazuje ją okno\n"
+           "  dump dictionary|quiz|index PLIK [--json]\n"
+           "                                  wypisuje rekordy pliku jako TSV albo JSON\n"
+           "  build dictionary|quiz|index WEJŚCIE.tsv WYJŚCIE\n"
+           "                                  zapisuje plik rekordów z tabeli TSV\n"
+           "  search SŁOWNIK TEKST            numer i hasło, które pokaże wyszukiwanie okna\n";
 }
 
 } // namespace
@@ -39,6 +44,9 @@ int main(int argc, char* argv[])
     const std::map<QString, Command> commands = {
         {QStringLiteral("demo"), zetron::tool::runDemo},
         {QStringLiteral("render"), zetron::tool::runRender},
+        {QStringLiteral("dump"), zetron::tool::runDump},
+        {QStringLiteral("build"), zetron::tool::runBuild},
+        {QStringLiteral("search"), zetron::tool::runSearch},
     };
     const QString name = args.takeFirst();
     const auto found = commands.find(name);

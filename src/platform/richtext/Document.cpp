@@ -43,7 +43,7 @@ int Document::paragraphAt(int position) const
 int Document::pictureFrom(int position) const
 {
     const auto found = std::lower_bound(pictures.cbegin(), pictures.cend(), position,
-                                        [](const Picture& p, int pos) { return p.position < pos; });
+                                        [](const InlinePicture& p, int pos) { return p.position < pos; });
     return int(found - pictures.cbegin());
 }
 

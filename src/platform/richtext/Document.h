@@ -90,7 +90,7 @@ struct Paragraph {
 };
 
 // A picture sits in the text as kPictureMark; its image is already at its shown size.
-struct Picture {
+struct InlinePicture {
     int position = 0;
     QImage image;
 };
@@ -124,7 +124,7 @@ public:
     QList<CharStyle> styles;
     QList<ParagraphFormat> paragraphFormats;
     QList<FontEntry> fonts;
-    QList<Picture> pictures;       // in text order
+    QList<InlinePicture> pictures;       // in text order
     QList<TableRow> rows;
     int defaultTabTwips = 720;
 

@@ -216,7 +216,7 @@ void PageLayout::setUpLayout(QTextLayout& layout, const Paragraph& paragraph, in
             ranges.append({start - from, end - start, m_formats.format(run.style)});
     }
     for (int p = m_document.pictureFrom(from); p < m_document.pictures.size(); ++p) {
-        const Picture& picture = m_document.pictures[p];
+        const InlinePicture& picture = m_document.pictures[p];
         if (picture.position >= to)
             break;
         text[picture.position - from] = kPictureStandIn;
@@ -318,7 +318,7 @@ PageLayout::PartResult PageLayout::layoutPart(const Paragraph& paragraph, int fr
             int ascent = qCeil(line.ascent());
             const int descent = qCeil(line.descent());
             for (int p = m_document.pictureFrom(start); p < m_document.pictures.size(); ++p) {
-                const Picture& picture = m_document.pictures[p];
+                const InlinePicture& picture = m_document.pictures[p];
                 if (picture.position >= lineEnd)
                     break;
                 ascent = std::max(ascent, picture.image.height());
@@ -464,7 +464,7 @@ void PageLayout::draw(QPainter& painter) const
             const QTextLine line = m_layouts[size_t(placed.layout)]->lineAt(placed.line);
             line.draw(&painter, origin);
             for (int p = m_document.pictureFrom(placed.start); p < m_document.pictures.size(); ++p) {
-                const Picture& picture = m_document.pictures[p];
+                const InlinePicture& picture = m_document.pictures[p];
                 if (picture.position >= placed.end)
                     break;
                 const qreal x = line.cursorToX(picture.position - placed.offset);

@@ -1,6 +1,7 @@
 // The chapter folders of the demo content: txt_N.rtf, txt_N.txt and ilus_N.bmp per page.
 #include "Demo.h"
 
+#include "DemoData.h"
 #include "DemoFiles.h"
 #include "Illustration.h"
 #include "PageRtfWriter.h"

@@ -20,9 +20,6 @@ struct DemoError {
     QString message;
 };
 
-// The error of a data file at a line, worded alike for every data file.
-DemoError lineError(const QString& fileName, int lineNumber, const QString& what);
-
 // One chapter folder: txt_N.rtf, txt_N.txt and ilus_N.bmp for every page of the catalogue,
 // made from the chapter's text in demo/text.
 void writeChapterPages(const QDir& root, const content::Chapter& chapter);

@@ -1,13 +1,10 @@
-// The one way in which the demo generator reads its data files and writes content files.
+// The one way in which the demo generator writes content files.
 #pragma once
 
 #include <QByteArray>
 #include <QDir>
 #include <QImage>
 #include <QString>
-#include <QStringList>
-
-#include <optional>
 
 namespace zetron::demo {
 
@@ -18,18 +15,5 @@ void writeDemoFile(const QDir& root, const QString& name, const QByteArray& byte
 
 // The same for a picture, stored as a Windows bitmap.
 void writeDemoFile(const QDir& root, const QString& name, const QImage& bitmap);
-
-// A data file compiled into the generator, by its name below demo/ ("text/kt_01.txt",
-// "data/slownik.tsv"); nothing when there is no such file.
-std::optional<QByteArray> demoData(const QString& name);
-
-// The same for a file that must be there; throws DemoError naming a missing one.
-QByteArray requireDemoData(const QString& name);
-
-// The text of a UTF-8 data file, without the byte order mark an editor may have put first.
-QString dataText(const QByteArray& data);
-
-// The named data files as the inputs of a group; throws DemoError naming a missing one.
-QByteArray dataInputs(const QStringList& names);
 
 } // namespace zetron::demo

@@ -19,7 +19,7 @@ struct DemoGroup {
     // alone (see DemoGroups.cpp); empty when the group has no code of its own.
     QString code;
     // Every byte of data the group is made from: the data files it reads, or the part of
-    // one that concerns it. dataInputs() (DemoFiles.h) gathers whole files.
+    // one that concerns it. dataInputs() (DemoData.h) gathers whole files.
     QByteArray inputs;
     // Writes the group's files below the folder it is given, with the content folder's
     // layout ("kt_01/txt_1.rtf"); throws DemoError.

@@ -1,7 +1,7 @@
 #include "FilmScripts.h"
 
 #include "Demo.h"
-#include "DemoFiles.h"
+#include "DemoData.h"
 
 #include <QSet>
 #include <QStringList>
@@ -27,9 +27,9 @@ QList<FilmScript> parseFilmScripts(const QString& text, const QString& fileName)
             return;
         const FilmScript& last = scripts.last();
         if (last.title.isEmpty())
-            throw lineError(fileName, startLine, QStringLiteral("film „%1” nie ma tytułu „# ”").arg(last.file));
+            throw DemoError{dataError(fileName, startLine, QStringLiteral("film „%1” nie ma tytułu „# ”").arg(last.file))};
         if (last.narration.isEmpty())
-            throw lineError(fileName, startLine, QStringLiteral("film „%1” nie ma komentarza").arg(last.file));
+            throw DemoError{dataError(fileName, startLine, QStringLiteral("film „%1” nie ma komentarza").arg(last.file))};
     };
 
     const QStringList lines = text.split(u'\n');
@@ -42,20 +42,20 @@ QList<FilmScript> parseFilmScripts(const QString& text, const QString& fileName)
             finish();
             const QString file = line.mid(3).trimmed();
             if (file.isEmpty())
-                throw lineError(fileName, lineNumber, QStringLiteral("brak nazwy filmu po „===”"));
+                throw DemoError{dataError(fileName, lineNumber, QStringLiteral("brak nazwy filmu po „===”"))};
             if (seen.contains(file))
-                throw lineError(fileName, lineNumber, QStringLiteral("film „%1” opisano już wcześniej").arg(file));
+                throw DemoError{dataError(fileName, lineNumber, QStringLiteral("film „%1” opisano już wcześniej").arg(file))};
             seen.insert(file);
             scripts.append({file, {}, {}});
             startLine = lineNumber;
             continue;
         }
         if (scripts.isEmpty())
-            throw lineError(fileName, lineNumber, QStringLiteral("tekst przed pierwszym znacznikiem filmu „=== ”"));
+            throw DemoError{dataError(fileName, lineNumber, QStringLiteral("tekst przed pierwszym znacznikiem filmu „=== ”"))};
         FilmScript& script = scripts.last();
         if (script.title.isEmpty()) {
             if (!line.startsWith(QLatin1String("# ")))
-                throw lineError(fileName, lineNumber, QStringLiteral("film „%1” musi zaczynać się tytułem „# ”").arg(script.file));
+                throw DemoError{dataError(fileName, lineNumber, QStringLiteral("film „%1” musi zaczynać się tytułem „# ”").arg(script.file))};
             script.title = line.mid(2).trimmed();
         } else {
             script.narration += (script.narration.isEmpty() ? QString() : QStringLiteral(" ")) + line;
@@ -67,7 +67,8 @@ QList<FilmScript> parseFilmScripts(const QString& text, const QString& fileName)
 
 QList<FilmScript> filmScripts()
 {
-    return parseFilmScripts(dataText(requireDemoData(kScriptFile)), QStringLiteral("demo/") + kScriptFile);
+    const QString fileName = QStringLiteral("demo/") + kScriptFile;
+    return parseFilmScripts(utf8Text(demoDataFile(kScriptFile), fileName), fileName);
 }
 
 std::optional<FilmScript> filmScriptFor(const QList<FilmScript>& scripts, const QString& file)

@@ -1,7 +1,7 @@
 #include "PageSources.h"
 
 #include "Demo.h"
-#include "DemoFiles.h"
+#include "DemoData.h"
 
 namespace zetron::demo {
 
@@ -36,7 +36,7 @@ std::optional<QString> chapterText(const content::Chapter& chapter)
     const std::optional<QByteArray> data = demoData(chapterDataName(chapter));
     if (!data)
         return std::nullopt;
-    return dataText(*data);
+    return utf8Text(*data, chapterTextName(chapter));
 }
 
 QList<PageText> chapterPages(const content::Chapter& chapter, const QString& text)

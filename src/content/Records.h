@@ -1,0 +1,111 @@
+// The records of the guide's three record files: the dictionary, the quiz questions and the
+// index. Each struct mirrors its record byte for byte; the offsets in the comments are the
+// layout, the same one the README's table of record files gives for content authors.
+// Integers are little-endian; a short string of capacity C is a length byte and C
+// Windows-1250 character bytes. `read` takes one whole record; `write` gives one back with
+// every byte after a value zero.
+#pragma once
+
+#include "RecordBytes.h"
+
+#include <QString>
+
+namespace zetron::content {
+
+// The record files, relative to the program folder.
+QString dictionaryFile(); // "kt_08\slownik.adb"
+QString indexFile();      // "kt_08\indeks.adb"
+
+// "kt_08\" + name: a file that a record names, relative to the program folder.
+QString namedFile(const QString& name);
+
+// The path to open for `relativePath`, a file that a record names ("kt_08\" + name, as
+// `namedFile` and the records' accessors give it): the program folder + relativePath. A name
+// that is not one plain file name (empty, ".", "..", a separator, a drive, a control
+// character) is refused as a missing file, so a damaged or hostile record can never reach
+// outside "kt_08". Throws FileError naming relativePath.
+QString namedFileToOpen(const QString& relativePath);
+
+// A dictionary entry, 220 bytes:
+//     0   31  Haslo         short string, capacity 30: the headword
+//    31   21  Plik_Tekstu   short string, capacity 20: definition file in kt_08
+//    52    1  Ma_Obrazek    byte: 1 alone means the entry has a picture
+//    53  167  Plik_Obrazka  short string, capacity 166: picture file in kt_08
+struct THaslo {
+    static constexpr qsizetype kSize = 220;
+    static constexpr int kHasloCapacity = 30;
+    static constexpr int kPlikTekstuCapacity = 20;
+    static constexpr int kPlikObrazkaCapacity = 166;
+
+    QString Haslo;
+    QString Plik_Tekstu;
+    quint8 Ma_Obrazek = 0;
+    QString Plik_Obrazka; // read only when Ma_Obrazek is 1; empty otherwise
+
+    bool hasPicture() const { return Ma_Obrazek == 1; }
+    // "kt_08\" + Plik_Tekstu, never shortened: what the window keeps as Plik_Hasla.
+    QString definitionFile() const { return namedFile(Plik_Tekstu); }
+    // "kt_08\" + Plik_Obrazka; empty without a picture.
+    QString pictureFile() const { return hasPicture() ? namedFile(Plik_Obrazka) : QString(); }
+
+    static Result<THaslo> read(QByteArrayView record);
+    // The headword alone, for readers that need nothing else of the record (the list, the
+    // search): its Windows-1250 bytes, and decoded. Empty for a record too short to hold it.
+    static QByteArrayView headwordBytes(QByteArrayView record);
+    static QString headword(QByteArrayView record);
+    // Refuses a field too long or outside Windows-1250, a definition name that is not a plain
+    // file name, and a picture name that is not plain or that no reader would look at.
+    Result<QByteArray> write() const;
+};
+
+// A quiz question, 348 bytes:
+//     0  201  Pytanie       short string, capacity 200
+//   201    1  Ma_Obrazek    byte: 1 alone means the question has a picture
+//   202   21  Plik_Obrazka  short string, capacity 20: picture file in kt_08
+//   223   31  Odp_1         short string, capacity 30
+//   254   31  Odp_2         short string, capacity 30
+//   285   31  Odp_3         short string, capacity 30
+//   316    4  Dobra         signed 32-bit integer: the right answer, 1 to 3
+//   320   28  -             not read; written as zeros
+struct TPytanie {
+    static constexpr qsizetype kSize = 348;
+    static constexpr int kPytanieCapacity = 200;
+    static constexpr int kPlikObrazkaCapacity = 20;
+    static constexpr int kOdpCapacity = 30;
+    static constexpr qsizetype kUnusedTail = 28;
+
+    QString Pytanie;
+    quint8 Ma_Obrazek = 0;
+    QString Plik_Obrazka; // read only when Ma_Obrazek is 1; empty otherwise
+    QString Odp_1;
+    QString Odp_2;
+    QString Odp_3;
+    qint32 Dobra = 0;
+
+    bool hasPicture() const { return Ma_Obrazek == 1; }
+    QString pictureFile() const { return hasPicture() ? namedFile(Plik_Obrazka) : QString(); }
+
+    static Result<TPytanie> read(QByteArrayView record);
+    // As THaslo::write, and refuses a Dobra outside 1 to 3.
+    Result<QByteArray> write() const;
+};
+
+// An index entry, 220 bytes:
+//     0  168  Term          short string, capacity 167
+//   168   26  Chapter       short string, capacity 25: the chapter's name
+//   194   26  Page          short string, capacity 25: the page number in decimal
+struct TIndexRecord {
+    static constexpr qsizetype kSize = 220;
+    static constexpr int kTermCapacity = 167;
+    static constexpr int kChapterCapacity = 25;
+    static constexpr int kPageCapacity = 25;
+
+    QString Term;
+    QString Chapter;
+    QString Page;
+
+    static Result<TIndexRecord> read(QByteArrayView record);
+    Result<QByteArray> write() const;
+};
+
+} // namespace zetron::content
