@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 espeak-ng
   xvfb xauth imagemagick
   libbenchmark-dev
+  libcups2-dev cups-daemon cups-client cups-core-drivers poppler-utils
 )
 
 missing=()

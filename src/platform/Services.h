@@ -1,7 +1,9 @@
 // Everything the guide asks of the world outside the process, as small replaceable services.
 #pragma once
 
+#include <QImage>
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -86,6 +88,47 @@ public:
     virtual QSize maximisedSize() const = 0;
 };
 
+// One printed document: a drawing surface in the printer's device pixels, with (0, 0) at
+// the top-left corner of the printable area and fonts in points.
+class PrintCanvas {
+public:
+    virtual ~PrintCanvas() = default;
+
+    // Begins and ends the document; ending sends the sheet to the printer. Each returns
+    // false when the printing system refuses, and failure() then says why in Polish.
+    virtual bool beginDocument() = 0;
+    virtual bool endDocument() = 0;
+    // Discards a begun document: nothing reaches the printer.
+    virtual void abortDocument() = 0;
+    virtual QString failure() const = 0;
+
+    // The printable page size; known before the document begins.
+    virtual int pageWidth() const = 0;
+    virtual int pageHeight() const = 0;
+
+    virtual void setFont(const QString& name, int points) = 0;
+    // The size of the current font in points as the device realised it.
+    virtual int fontSize() const = 0;
+    // Draws one line of text with the top-left corner of its first character cell at
+    // `topLeft`. Nothing in the text breaks the line.
+    virtual void drawText(const QPoint& topLeft, const QString& text) = 0;
+    // A straight line with the default pen (black, one device pixel) from the current point.
+    virtual void moveTo(const QPoint& point) = 0;
+    virtual void lineTo(const QPoint& point) = 0;
+    // Copies the `source` rectangle of `picture` into `target`, stretching as needed.
+    virtual void drawPicture(const QRect& target, const QImage& picture, const QRect& source) = 0;
+};
+
+// The printing system.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // How many printers the system lists.
+    virtual int installedCount() = 0;
+    // A canvas for one document on the default printer; the document is not begun yet.
+    virtual std::unique_ptr<PrintCanvas> document() = 0;
+};
+
 // The end of the run. A request ends the message loop at its next turn; the handler that
 // asked is not cut short and goes on with its remaining steps.
 class Termination {
@@ -105,12 +148,13 @@ struct Services {
     std::unique_ptr<ErrorReport> errors;
     std::unique_ptr<CursorService> cursor;
     std::unique_ptr<Display> display;
+    std::unique_ptr<Printer> printer;
     // Set by the application that runs the message loop.
     std::unique_ptr<Termination> termination;
 };
 
 // The services of the running system: Qt Multimedia players, the desktop opener, Qt's
-// message boxes and the primary screen.
+// message boxes, the primary screen and the default printer.
 Services systemServices();
 
 } // namespace zetron

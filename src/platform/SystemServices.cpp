@@ -1,6 +1,7 @@
 // The services of the running system.
 #include "Services.h"
 
+#include "CupsPrinter.h"
 #include "ProgramFolder.h"
 #include "QtMediaPlayer.h"
 
@@ -126,6 +127,7 @@ Services systemServices()
     services.messages = std::move(messages);
     services.cursor = std::make_unique<OverrideCursor>();
     services.display = std::make_unique<PrimaryScreen>();
+    services.printer = std::make_unique<CupsPrinter>();
     return services;
 }
 

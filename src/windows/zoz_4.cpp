@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
 #include "platform/richtext/PageFormat.h"
+#include "printing/Printing.h"
 #include "zoz_7.h"
 
 #include <QPainter>
@@ -137,6 +138,7 @@ TForm4::TForm4(Services& services)
         connect(Label4, signal, this, [this] { guarded([this] { Klik_Lewo(); }); });
         connect(Label6, signal, this, [this] { guarded([this] { Klik_Prawo(); }); });
     }
+    connect(Label5, &HotSpot::clicked, this, [this] { guarded([this] { Label5Click(); }); });
     connect(Label15, &HotSpot::clicked, this, [this] { guarded([this] { Label15Click(); }); });
     for (int index = 0; index < 8; ++index) {
         connect(m_links[index], &HotSpot::clicked, this,
@@ -463,6 +465,14 @@ void TForm4::Label3Click()
     closeFilm();
     m_cues.playOnce(QStringLiteral("listwa"));
     close();
+}
+
+// The page on show on one sheet. The latch is cleared first, so the cue always sounds.
+void TForm4::Label5Click()
+{
+    m_latch.clear();
+    printing::run(printing::chapterPageJob(m_chapterFolder, m_pageIndex, illustration(), m_printPrompt, m_printTitle),
+                  {this, services(), [this] { m_cues.playOnce(QStringLiteral("listwa")); }});
 }
 
 void TForm4::Label15Click()

@@ -75,6 +75,7 @@ private:
     void Label1Click();
     void Label2Click();
     void Label3Click();
+    void Label5Click();
     void Label15Click();
     void MediaPlayer1Notify();
 

@@ -89,6 +89,9 @@ FakeServices::FakeServices()
     auto screen = std::make_unique<FakeDisplay>();
     display = screen.get();
     m_services.display = std::move(screen);
+    auto printing = std::make_unique<FakePrinter>();
+    printer = printing.get();
+    m_services.printer = std::move(printing);
 }
 
 Services FakeServices::take()

@@ -1,6 +1,7 @@
 // Test doubles of the platform services: they record what the windows asked of them.
 #pragma once
 
+#include "FakePrinter.h"
 #include "platform/Services.h"
 
 #include <QList>
@@ -106,6 +107,7 @@ struct FakeServices {
     FakeShell* shell;
     FakeCursor* cursor;
     FakeDisplay* display;
+    FakePrinter* printer;
 
 private:
     Services m_services;
