@@ -1,6 +1,8 @@
 // Bringing a content folder up to date group by group: what is rewritten when, what a failing
 // group leaves behind, and the list of the demo's own groups. Small made-up groups stand in
 // for the real ones.
+#include "ExpectError.h"
+
 #include "demo/Demo.h"
 #include "demo/DemoData.h"
 #include "demo/DemoFiles.h"
@@ -19,6 +21,7 @@
 #include <memory>
 
 using namespace zetron::demo;
+using namespace zetron::testing;
 
 namespace {
 
@@ -297,12 +300,9 @@ private slots:
         Probe second = pages();
         second.name = secondName;
         second.code = secondCode;
-        try {
-            folder.update({pages(), second});
-            QFAIL("no error for an unusable list of groups");
-        } catch (const DemoError& error) {
-            QVERIFY2(error.message.contains(message), qPrintable(error.message));
-        }
+        const auto error = errorFrom<DemoError>([&] { folder.update({pages(), second}); });
+        QVERIFY2(error, "no error for an unusable list of groups");
+        QVERIFY2(error->message.contains(message), qPrintable(error->message));
         QCOMPARE(folder.contentFiles(), QStringList());
     }
 
@@ -322,12 +322,10 @@ private slots:
             names.insert(group.name);
         }
         QVERIFY(names.contains(QStringLiteral("kt_10")) && names.contains(QStringLiteral("film-h_lampy.avi")));
-        try {
-            dataInputs({QStringLiteral("text/kt_01.txt"), QStringLiteral("data/brak.tsv")});
-            QFAIL("no error for a missing data file");
-        } catch (const DemoError& error) {
-            QVERIFY2(error.message.contains(QStringLiteral("demo/data/brak.tsv")), qPrintable(error.message));
-        }
+        const auto missing = errorFrom<DemoError>(
+            [] { dataInputs({QStringLiteral("text/kt_01.txt"), QStringLiteral("data/brak.tsv")}); });
+        QVERIFY2(missing, "no error for a missing data file");
+        QVERIFY2(missing->message.contains(QStringLiteral("demo/data/brak.tsv")), qPrintable(missing->message));
 
         const QString films = QFINDTESTDATA("../tools/zetron-content/demo/Films.cpp");
         QVERIFY(!films.isEmpty());

@@ -1,5 +1,7 @@
 // The sounds and films of the demo content: WAV and AVI files that players accept, every cue
 // file of the tables, and page films whose narrated version really speaks.
+#include "ExpectError.h"
+
 #include "demo/AviWriter.h"
 #include "demo/Demo.h"
 #include "demo/DemoData.h"
@@ -22,6 +24,7 @@
 
 using namespace zetron;
 using namespace zetron::demo;
+using namespace zetron::testing;
 
 namespace {
 
@@ -418,12 +421,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, where);
-        try {
-            parseFilmScripts(text, QStringLiteral("demo/text/films.txt"));
-            QFAIL("no error for a broken script file");
-        } catch (const DemoError& error) {
-            QVERIFY2(error.message.contains(QStringLiteral("demo/text/films.txt, ") + where), qPrintable(error.message));
-        }
+        const auto error = errorFrom<DemoError>([&] { parseFilmScripts(text, QStringLiteral("demo/text/films.txt")); });
+        QVERIFY2(error, "no error for a broken script file");
+        QVERIFY2(error->message.contains(QStringLiteral("demo/text/films.txt, ") + where), qPrintable(error->message));
     }
 
     void pageFilmInBothVersions()
@@ -490,12 +490,9 @@ private slots:
 
     void missingSpeechProgramIsNamed()
     {
-        try {
-            SpeechSynth speech(QStringLiteral("zetron-no-such-speaker"));
-            QFAIL("no error for a missing program");
-        } catch (const DemoError& error) {
-            QVERIFY2(error.message.contains(QStringLiteral("pakiet espeak-ng")), qPrintable(error.message));
-        }
+        const auto error = errorFrom<DemoError>([] { SpeechSynth speech(QStringLiteral("zetron-no-such-speaker")); });
+        QVERIFY2(error, "no error for a missing program");
+        QVERIFY2(error->message.contains(QStringLiteral("pakiet espeak-ng")), qPrintable(error->message));
     }
 
     void failedSpeechNamesTheFilm()
@@ -503,12 +500,9 @@ private slots:
         // `false` takes any arguments and fails, as espeak-ng would on a broken voice.
         SpeechSynth speech(QStringLiteral("false"));
         auto recording = speech.start(QStringLiteral("Tekst."), QStringLiteral("/demo/mov_spk/h_lampy.avi"));
-        try {
-            recording->finish();
-            QFAIL("no error for a failed recording");
-        } catch (const DemoError& error) {
-            QVERIFY2(error.message.contains(QStringLiteral("h_lampy.avi")), qPrintable(error.message));
-        }
+        const auto error = errorFrom<DemoError>([&] { recording->finish(); });
+        QVERIFY2(error, "no error for a failed recording");
+        QVERIFY2(error->message.contains(QStringLiteral("h_lampy.avi")), qPrintable(error->message));
     }
 };
 

@@ -1,5 +1,6 @@
 // `zetron-content render`: draws a page file as the window does and tells what it drew.
 #include "Commands.h"
+#include "PageImages.h"
 
 #include <QFile>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 using namespace zetron;
+using namespace zetron::testing;
 
 namespace {
 
@@ -106,10 +108,7 @@ private slots:
         const QImage picture(png);
         QCOMPARE(picture.size(), size);
         QCOMPARE(picture.pixel(size.width() - 1, size.height() - 1), qRgb(255, 255, 255));
-        bool ink = false;
-        for (int x = 0; x < 100 && !ink; ++x)
-            ink = picture.pixel(x, 10) != qRgb(255, 255, 255);
-        QVERIFY(ink);
+        QVERIFY(!inkBounds(picture, QRect(0, 10, 100, 1)).isEmpty());
     }
 
     void anUnreadableFileIsReported()

@@ -130,6 +130,8 @@ TextLabel::TextLabel(QWidget* parent, const QRect& geometry, const QFont& font,
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
     setWordWrap(wordWrap);
+    // Texts come from tables and data files, never markup.
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
 }

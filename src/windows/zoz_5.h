@@ -18,6 +18,11 @@ public:
 
     bool CuePlayed() const { return m_latch.CuePlayed(); }
 
+    // The main menu's ways in; the dictionary and the quiz fill them.
+    void Start_Slownik() {} // puts the window into dictionary mode
+    void Startuj() {}       // starts the dictionary: the list and the first entry
+    void Start_Quiz() {}    // puts the window into the quiz's category choice
+
 private:
     CueLatch m_latch;
     MediaPlayer* MediaPlayer1; // cue player

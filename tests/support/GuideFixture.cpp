@@ -2,11 +2,9 @@
 #include "GuideFixture.h"
 
 #include "content/Catalogue.h"
-#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QWidget>
 
 namespace zetron::testing {
 
@@ -48,25 +46,10 @@ GuideFixture::GuideFixture(bool withChapters)
 GuideFixture::GuideFixture(bool withChapters, const QStringList& realPlayers)
 {
     fakes.realPlayers = realPlayers;
-    ProgramFolder::setPath(content.path());
     if (withChapters)
         writeChapterFixture(content.path());
     guide = std::make_unique<Guide>(fakes.take());
     guide->createWindows();
-}
-
-GuideFixture::~GuideFixture()
-{
-    guide.reset();
-    ProgramFolder::setPath(QString());
-}
-
-QString saveWindowPicture(QWidget* widget, const QString& name)
-{
-    QDir().mkpath(QStringLiteral(ZETRON_TEST_ARTIFACTS));
-    const QString file = QStringLiteral(ZETRON_TEST_ARTIFACTS "/") + name + QStringLiteral(".png");
-    widget->grab().save(file);
-    return file;
 }
 
 } // namespace zetron::testing

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "FakeServices.h"
+#include "PageImages.h"
+#include "ScopedProgramFolder.h"
 #include "app/Guide.h"
 
 #include <QImage>
@@ -27,18 +29,14 @@ public:
     explicit GuideFixture(bool withChapters = true);
     // The players named in `realPlayers` are the system's real media players, not fakes.
     GuideFixture(bool withChapters, const QStringList& realPlayers);
-    ~GuideFixture();
 
     FakeServices fakes;
     QTemporaryDir content;
+    ScopedProgramFolder folder{content.path()}; // set before the guide, restored after it
     std::unique_ptr<Guide> guide;
 
     FakeMediaPlayer* player(const QString& name) const { return fakes.players.value(name); }
     QString path(const QString& relative) const { return content.path() + QLatin1Char('/') + relative; }
 };
-
-// Saves a picture of a widget under the test artifacts folder, for a reviewer to look at.
-// Returns the file written.
-QString saveWindowPicture(QWidget* widget, const QString& name);
 
 } // namespace zetron::testing
