@@ -1,5 +1,6 @@
 // Drawing chapter pages and turning them, over the demo content beside the program.
 #include "FakeServices.h"
+#include "Timing.h"
 
 #include "app/Guide.h"
 #include "windows/Forms.h"
@@ -98,8 +99,7 @@ double medianDrawPageMs()
         }
         times.push_back(best);
     }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
+    return testing::median(std::move(times));
 }
 
 } // namespace

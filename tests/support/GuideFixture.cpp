@@ -3,7 +3,9 @@
 
 #include "content/Catalogue.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 namespace zetron::testing {
@@ -50,6 +52,24 @@ GuideFixture::GuideFixture(bool withChapters, const QStringList& realPlayers)
         writeChapterFixture(content.path());
     guide = std::make_unique<Guide>(fakes.take());
     guide->createWindows();
+}
+
+void GuideFixture::writeFile(const QString& relative, const QByteArray& bytes) const
+{
+    QDir().mkpath(QFileInfo(path(relative)).path());
+    QFile file(path(relative));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(relative));
+}
+
+void GuideFixture::writePicture(const QString& relative, QSize size, const QColor& colour) const
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    picture.save(&bytes, "BMP");
+    writeFile(relative, bytes.data());
 }
 
 } // namespace zetron::testing

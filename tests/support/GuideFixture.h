@@ -7,6 +7,8 @@
 #include "ScopedProgramFolder.h"
 #include "app/Guide.h"
 
+#include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -37,6 +39,12 @@ public:
 
     FakeMediaPlayer* player(const QString& name) const { return fakes.players.value(name); }
     QString path(const QString& relative) const { return content.path() + QLatin1Char('/') + relative; }
+
+    // Writes a file of the content folder, with the folders it lies in; the test run stops
+    // when it cannot.
+    void writeFile(const QString& relative, const QByteArray& bytes) const;
+    // A BMP of one colour.
+    void writePicture(const QString& relative, QSize size, const QColor& colour) const;
 };
 
 } // namespace zetron::testing

@@ -22,6 +22,11 @@ QPoint spotOf(const QWidget* control)
     return control->mapTo(control->window(), control->rect().center());
 }
 
+QPoint centreIn(QWidget* window, const QWidget* control)
+{
+    return control->mapTo(window, control->rect().center());
+}
+
 QWidget* topmostAt(QWidget* window, QPoint spot)
 {
     QWidget* target = window->childAt(spot);

@@ -33,6 +33,9 @@ QString shownAmong(const QWidget* window, const QStringList& names);
 // The spot of a window where a user points at a control: its centre.
 QPoint spotOf(const QWidget* control);
 
+// The centre of a control, in coordinates of `window`.
+QPoint centreIn(QWidget* window, const QWidget* control);
+
 // The control a click at this spot of the window reaches: whatever lies on top there.
 QWidget* topmostAt(QWidget* window, QPoint spot);
 
@@ -42,6 +45,8 @@ void clickAt(QWidget* window, QPoint spot);
 // double-click, release.
 void doubleClickAt(QWidget* window, QPoint spot);
 
+inline void clickAt(QWidget* window, const QWidget* control) { clickAt(window, centreIn(window, control)); }
+inline void doubleClickAt(QWidget* window, const QWidget* control) { doubleClickAt(window, centreIn(window, control)); }
 inline void moveOnto(const QWidget* control) { moveTo(control->window(), spotOf(control)); }
 inline void clickOn(const QWidget* control) { clickAt(control->window(), spotOf(control)); }
 inline void doubleClickOn(const QWidget* control) { doubleClickAt(control->window(), spotOf(control)); }
