@@ -36,12 +36,12 @@ constexpr double kLeastLongShare = 0.08;
 
 QList<DictionaryEntry> entries()
 {
-    return parseDictionaryTsv(demoDataFile(QStringLiteral("slownik.tsv")), QStringLiteral("slownik.tsv"));
+    return parseDictionaryTsv(demoDataFile(QStringLiteral("data/slownik.tsv")), QStringLiteral("slownik.tsv"));
 }
 
 QList<Definition> definitions()
 {
-    return parseDefinitions(demoDataFile(QStringLiteral("definitions.txt")), QStringLiteral("definitions.txt"));
+    return parseDefinitions(demoDataFile(QStringLiteral("data/definitions.txt")), QStringLiteral("definitions.txt"));
 }
 
 // The picture rows of the dictionary entries, by entry picture name.

@@ -383,11 +383,10 @@ private slots:
     {
         QTemporaryDir root;
         QVERIFY(root.isValid());
-        writeChapterPages(QDir(root.path()));
-
         richtext::RichEdit edit(richtext::chapterPageFormat().font);
         QStringDecoder decoder("windows-1250");
         for (const content::Chapter& chapter : content::chapters()) {
+            writeChapterPages(QDir(root.path()), chapter);
             const QString folder = root.path() + QLatin1Char('/') + chapter.folderName().chopped(1) + QLatin1Char('/');
             const std::optional<QString> text = chapterText(chapter);
             QVERIFY(text);
