@@ -40,7 +40,8 @@ done
 
 # Definitions: plain text for the renderer and for printing.
 if [[ -d "$demo/kt_08" ]]; then
-  find "$demo/kt_08" -maxdepth 1 -name '*.txt' | sort | head -n 6 | while read -r definition; do
+  # sed reads its whole input: a reader that stops early would fail the pipeline.
+  find "$demo/kt_08" -maxdepth 1 -name '*.txt' | sort | sed -n '1,6p' | while read -r definition; do
     name=$(basename "$definition")
     cp -n "$definition" "$corpora/fuzz_richtext/definition-$name"
     print_seed "$definition" "$corpora/fuzz_print_text/definition-$name"
@@ -53,7 +54,7 @@ record_seeds() {
   name=$(basename "$file")
   [[ -f "$file" ]] || return 0
   for record in 0 1 2; do
-    tail -c +$((record * size + 1)) "$file" | head -c "$size" > "$corpora/fuzz_records/$name-$record"
+    dd if="$file" of="$corpora/fuzz_records/$name-$record" bs="$size" skip="$record" count=1 status=none
     [[ -s "$corpora/fuzz_records/$name-$record" ]] || rm -f "$corpora/fuzz_records/$name-$record"
   done
 }
@@ -74,7 +75,7 @@ if [[ -d "$demo/kt_08" ]]; then
   for pair in bmp:0 jpg:1 gif:2; do
     extension=${pair%:*}
     selector=${pair#*:}
-    find "$demo/kt_08" -maxdepth 1 -iname "*.$extension" -size -64k -printf '%s %p\n' | sort -n | head -n 2 |
+    find "$demo/kt_08" -maxdepth 1 -iname "*.$extension" -size -64k -printf '%s %p\n' | sort -n | sed -n '1,2p' |
       while read -r _ picture; do
         { printf "\\x0$selector"; cat "$picture"; } > "$corpora/fuzz_picture/$(basename "$picture")"
       done
