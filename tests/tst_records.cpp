@@ -213,6 +213,48 @@ private slots:
         QCOMPARE(fieldsOf(content::RecordKind(kind), write(QStringLiteral("fields.adb"), record)), fields);
     }
 
+    void notesLengthBytesBeyondTheirFields()
+    {
+        const Result<THaslo> entry = THaslo::read(dictionaryRecord(field(255, QByteArray(30, 'H'), 30),
+                                                                 field("abak.txt", 20), 0, field(200, "x", 166)));
+        QVERIFY(entry);
+        // The picture name is not read without the flag 1, so its length is no one's concern.
+        QCOMPARE(entry.notes(), QStringList{QStringLiteral("pole Haslo (bajt 0) ma bajt długości 255, a mieści "
+                                                           "najwyżej 30 znaków")});
+        const Result<TIndexRecord> index =
+            TIndexRecord::read(field("RAM", 167) + field(26, QByteArray(25, 'C'), 25) + field(30, "12", 25));
+        QVERIFY(index);
+        QCOMPARE(index.notes().size(), 2);
+        QVERIFY(index.notes()[0].startsWith(QStringLiteral("pole Chapter (bajt 168) ma bajt długości 26")));
+        QVERIFY(index.notes()[1].startsWith(QStringLiteral("pole Page (bajt 194) ma bajt długości 30")));
+        QVERIFY(THaslo::read(dictionaryRecord(field("ABAK", 30), field("abak.txt", 20), 0, field("", 166))).notes().isEmpty());
+    }
+
+    void readsTheIndexPageAsTheJumpDoes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<int>("page");
+        QTest::newRow("digits") << "12" << int(IndexPage::Problem::None) << 12;
+        QTest::newRow("leading blanks") << " \t 7" << int(IndexPage::Problem::None) << 7;
+        QTest::newRow("digits then text") << "3a4" << int(IndexPage::Problem::None) << 3;
+        QTest::newRow("zero") << "0" << int(IndexPage::Problem::None) << 0;
+        QTest::newRow("empty") << "" << int(IndexPage::Problem::NoDigits) << 0;
+        QTest::newRow("a word") << "strona" << int(IndexPage::Problem::NoDigits) << 0;
+        QTest::newRow("negative") << "-5" << int(IndexPage::Problem::Negative) << 0;
+        QTest::newRow("too large") << "99999999999" << int(IndexPage::Problem::TooLarge) << 0;
+    }
+
+    void readsTheIndexPageAsTheJumpDoes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, problem);
+        QFETCH(int, page);
+        const IndexPage read = TIndexRecord{QStringLiteral("x"), QStringLiteral("Monitor"), text}.pageNumber();
+        QCOMPARE(int(read.problem), problem);
+        QCOMPARE(read.page, page);
+    }
+
     void keepsTheDefinitionPathWhole()
     {
         const QString name = QStringLiteral("abcdefghijklmnop.txt");

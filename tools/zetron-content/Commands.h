@@ -12,5 +12,6 @@ int runRender(const QStringList& args, QTextStream& out, QTextStream& err);
 int runDump(const QStringList& args, QTextStream& out, QTextStream& err);
 int runBuild(const QStringList& args, QTextStream& out, QTextStream& err);
 int runSearch(const QStringList& args, QTextStream& out, QTextStream& err);
+int runCheck(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace zetron::tool
