@@ -12,6 +12,7 @@
 #include "platform/StringGrid.h"
 #include "windows/Forms.h"
 #include "windows/zoz_1.h"
+#include "windows/zoz_2.h"
 #include "windows/zoz_3.h"
 #include "windows/zoz_4.h"
 #include "windows/zoz_5.h"
