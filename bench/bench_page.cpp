@@ -1,4 +1,5 @@
 // Drawing chapter pages and turning them, over the demo content beside the program.
+#include "ChapterStart.h"
 #include "FakeServices.h"
 
 #include "app/Guide.h"
@@ -15,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <map>
 #include <cstdio>
 #include <vector>
 
@@ -38,19 +38,6 @@ std::vector<PageRef> allPages()
     return pages;
 }
 
-// Opens the chapter of a page through its start, unless it is open already.
-void openChapterOf(const content::Chapter& chapter)
-{
-    using Start = void (TForm4::*)(int);
-    static const std::map<int, Start> starts = {
-        {1, &TForm4::zacznij_his},   {2, &TForm4::zacznij_wnetrze}, {3, &TForm4::zacznij_mysz},
-        {4, &TForm4::zacznij_druk},  {5, &TForm4::zacznij_masowe},  {6, &TForm4::zacznij_sys},
-        {7, &TForm4::zacznij_moni},  {10, &TForm4::zacznij_multi},
-    };
-    if (Form4->ChapterId() != chapter.id)
-        (Form4->*starts.at(chapter.id))(0);
-}
-
 // Text and illustration of one page, every page of the demo content in turn.
 void BM_DrawPage(benchmark::State& state)
 {
@@ -60,7 +47,7 @@ void BM_DrawPage(benchmark::State& state)
         const PageRef& ref = pages[next++ % pages.size()];
         if (Form4->ChapterId() != ref.chapter->id) {
             state.PauseTiming();
-            openChapterOf(*ref.chapter);
+            bench::openChapter(*ref.chapter);
             state.ResumeTiming();
         }
         Form4->DrawPage(ref.page);
@@ -88,7 +75,7 @@ double medianDrawPageMs()
 {
     std::vector<double> times;
     for (const PageRef& ref : allPages()) {
-        openChapterOf(*ref.chapter);
+        bench::openChapter(*ref.chapter);
         double best = 1e9;
         for (int run = 0; run < 3; ++run) {
             QElapsedTimer timer;

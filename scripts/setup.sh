@@ -9,7 +9,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-liberation2 espeak-ng
   xvfb xauth imagemagick
-  libbenchmark-dev zlib1g-dev
+  libbenchmark-dev zlib1g-dev libxcb-damage0-dev
   libcups2-dev cups-daemon cups-client cups-core-drivers poppler-utils
 )
 
