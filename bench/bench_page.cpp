@@ -1,6 +1,7 @@
 // Drawing chapter pages and turning them, over the demo content beside the program.
 #include "ChapterStart.h"
 #include "FakeServices.h"
+#include "Timing.h"
 
 #include "app/Guide.h"
 #include "windows/Forms.h"
@@ -85,8 +86,7 @@ double medianDrawPageMs()
         }
         times.push_back(best);
     }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
+    return testing::median(std::move(times));
 }
 
 } // namespace

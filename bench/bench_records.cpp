@@ -1,10 +1,10 @@
 // Reading a long dictionary file: every headword for the list, and a search that reads to
 // the end because nothing matches.
+#include "BestOf.h"
 #include "content/DictionarySearch.h"
 #include "content/RecordFile.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -71,19 +71,6 @@ void BM_SearchNoMatch(benchmark::State& state)
     state.SetLabel("100,000 records");
 }
 BENCHMARK(BM_SearchNoMatch)->Unit(benchmark::kMillisecond);
-
-template <typename Work>
-double bestOfMs(Work work)
-{
-    double best = 1e9;
-    for (int run = 0; run < 10; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // the intro film. Needs a display: bench/film-start.sh runs it on a virtual one.
 #include "ChapterStart.h"
 #include "FirstFrame.h"
+#include "Timing.h"
 
 #include "app/Guide.h"
 #include "content/Catalogue.h"
@@ -28,13 +29,6 @@ using namespace zetron;
 namespace {
 
 constexpr double kTargetMs = 150;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 QWidget* control(QWidget* window, const char* name)
 {
@@ -149,7 +143,7 @@ int main(int argc, char* argv[])
     }
     std::printf("films of %s (%s), films button to first frame: median %.1f ms over %zu films, slowest %.1f ms "
                 "(target %.0f ms)\n",
-                qPrintable(chapter.folderName()), chapter.title, median(shown), shown.size(),
+                qPrintable(chapter.folderName()), chapter.title, testing::median(shown), shown.size(),
                 *std::max_element(shown.begin(), shown.end()), kTargetMs);
     return shown.size() == times.size() && intro >= 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 // The dictionary of the demo content: its data (headwords, definitions, the picture list)
 // as the guide needs it, the readers that check that data, and the files written from it.
+#include "ExpectError.h"
+
 #include "demo/Demo.h"
 #include "demo/DemoData.h"
 #include "demo/DictionaryContent.h"
@@ -20,6 +22,7 @@
 
 using namespace zetron;
 using namespace zetron::demo;
+using namespace zetron::testing;
 
 namespace {
 
@@ -33,12 +36,12 @@ constexpr double kLeastLongShare = 0.08;
 
 QList<DictionaryEntry> entries()
 {
-    return parseDictionaryTsv(demoDataFile(QStringLiteral("slownik.tsv")), QStringLiteral("slownik.tsv"));
+    return parseDictionaryTsv(demoDataFile(QStringLiteral("data/slownik.tsv")), QStringLiteral("slownik.tsv"));
 }
 
 QList<Definition> definitions()
 {
-    return parseDefinitions(demoDataFile(QStringLiteral("definitions.txt")), QStringLiteral("definitions.txt"));
+    return parseDefinitions(demoDataFile(QStringLiteral("data/definitions.txt")), QStringLiteral("definitions.txt"));
 }
 
 // The picture rows of the dictionary entries, by entry picture name.
@@ -54,12 +57,8 @@ QHash<QString, PictureRow> entryPictureRows()
 
 QString demoErrorOf(const std::function<void()>& action)
 {
-    try {
-        action();
-    } catch (const DemoError& error) {
-        return error.message;
-    }
-    return {};
+    const auto error = errorFrom<DemoError>(action);
+    return error ? error->message : QString();
 }
 
 // The share of a picture's pixels that are clearly drawn on, not the pale ground.

@@ -1,7 +1,10 @@
 // The sounds and films of the demo content: WAV and AVI files that players accept, every cue
 // file of the tables, and page films whose narrated version really speaks.
+#include "ExpectError.h"
+
 #include "demo/AviWriter.h"
 #include "demo/Demo.h"
+#include "demo/DemoData.h"
 #include "demo/FilmScripts.h"
 #include "demo/FilmWriter.h"
 #include "demo/SpeechSynth.h"
@@ -21,6 +24,7 @@
 
 using namespace zetron;
 using namespace zetron::demo;
+using namespace zetron::testing;
 
 namespace {
 
@@ -375,25 +379,59 @@ private slots:
         QSet<QString> filmNames;
         for (const content::FilmEntry& entry : content::filmTable())
             filmNames.insert(QString::fromLatin1(entry.file));
+        const QList<FilmScript> scripts = filmScripts();
         QSet<QString> scripted;
-        for (const FilmScript& script : filmScripts()) {
-            QVERIFY2(!scripted.contains(QString::fromUtf8(script.file)), script.file);
-            scripted.insert(QString::fromUtf8(script.file));
-            QVERIFY2(QString::fromUtf8(script.title).trimmed().size() > 3, script.file);
-            QVERIFY2(QString::fromUtf8(script.narration).split(QLatin1Char(' ')).size() >= 6, script.file);
+        for (const FilmScript& script : scripts) {
+            scripted.insert(script.file);
+            QVERIFY2(script.title.size() > 3, qPrintable(script.file));
+            QVERIFY2(script.narration.split(QLatin1Char(' ')).size() >= 6, qPrintable(script.file));
         }
         QCOMPARE(scripted, filmNames);
-        QCOMPARE(filmScriptFor(QStringLiteral("h_lampy.avi"))->title, "Lampy elektronowe");
-        QVERIFY(!filmScriptFor(QStringLiteral("H_LAMPY.AVI")));
+        QCOMPARE(filmScriptFor(scripts, QStringLiteral("h_lampy.avi"))->title, QStringLiteral("Lampy elektronowe"));
+        QVERIFY(!filmScriptFor(scripts, QStringLiteral("H_LAMPY.AVI")));
+    }
+
+    void filmScriptsAreParsed()
+    {
+        // a byte order mark, CR LF line ends, blank lines and a narration over two lines
+        const QByteArray file = "\xEF\xBB\xBF=== a.avi\r\n# Tytuł A\r\n\r\nPierwsze zdanie,\r\n  dalszy ciąg.\r\n\r\n"
+                                "=== b.avi\n#  Tytuł B \nJedno zdanie.\n";
+        const QList<FilmScript> scripts = parseFilmScripts(utf8Text(file, QStringLiteral("films.txt")), QStringLiteral("films.txt"));
+        QCOMPARE(scripts.size(), 2);
+        QCOMPARE(scripts[0].file, QStringLiteral("a.avi"));
+        QCOMPARE(scripts[0].title, QStringLiteral("Tytuł A"));
+        QCOMPARE(scripts[0].narration, QStringLiteral("Pierwsze zdanie, dalszy ciąg."));
+        QCOMPARE(scripts[1].title, QStringLiteral("Tytuł B"));
+        QCOMPARE(scripts[1].narration, QStringLiteral("Jedno zdanie."));
+    }
+
+    void brokenFilmScriptsAreRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("text before the first film") << "Wstęp\n=== a.avi\n# A\nTekst.\n" << "wiersz 1:";
+        QTest::newRow("no title") << "=== a.avi\nTekst bez tytułu.\n" << "wiersz 2:";
+        QTest::newRow("no narration") << "=== a.avi\n# A\n\n=== b.avi\n# B\nTekst.\n" << "wiersz 1: film „a.avi” nie ma komentarza";
+        QTest::newRow("no narration at the end") << "=== a.avi\n# A\nTekst.\n=== b.avi\n# B\n" << "wiersz 4:";
+        QTest::newRow("no file name") << "===\n# A\nTekst.\n" << "wiersz 1:";
+        QTest::newRow("film twice") << "=== a.avi\n# A\nTekst.\n=== a.avi\n# A\nTekst.\n" << "wiersz 4:";
+    }
+
+    void brokenFilmScriptsAreRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, where);
+        const auto error = errorFrom<DemoError>([&] { parseFilmScripts(text, QStringLiteral("demo/text/films.txt")); });
+        QVERIFY2(error, "no error for a broken script file");
+        QVERIFY2(error->message.contains(QStringLiteral("demo/text/films.txt, ") + where), qPrintable(error->message));
     }
 
     void pageFilmInBothVersions()
     {
         QTemporaryDir dir;
         const QDir root(dir.path());
-        QVERIFY(root.mkpath(QStringLiteral("mov")) && root.mkpath(QStringLiteral("mov_spk")));
         SpeechSynth speech;
-        writePageFilm(root, QStringLiteral("kt_01\\"), *filmScriptFor(QStringLiteral("h_lampy.avi")), speech);
+        writePageFilm(root, QStringLiteral("kt_01\\"), *filmScriptFor(filmScripts(), QStringLiteral("h_lampy.avi")), speech);
 
         for (const char* folder : {"mov", "mov_spk"}) {
             ParsedAvi avi;
@@ -427,7 +465,6 @@ private slots:
     {
         QTemporaryDir dir;
         const QDir root(dir.path());
-        QVERIFY(root.mkpath(QStringLiteral("mov")));
         writeIntroFilm(root);
         ParsedAvi avi;
         const QString error = parseAvi(readAll(root.filePath(QStringLiteral("mov/start.avi"))), avi);
@@ -453,12 +490,9 @@ private slots:
 
     void missingSpeechProgramIsNamed()
     {
-        try {
-            SpeechSynth speech(QStringLiteral("zetron-no-such-speaker"));
-            QFAIL("no error for a missing program");
-        } catch (const DemoError& error) {
-            QVERIFY2(error.message.contains(QStringLiteral("pakiet espeak-ng")), qPrintable(error.message));
-        }
+        const auto error = errorFrom<DemoError>([] { SpeechSynth speech(QStringLiteral("zetron-no-such-speaker")); });
+        QVERIFY2(error, "no error for a missing program");
+        QVERIFY2(error->message.contains(QStringLiteral("pakiet espeak-ng")), qPrintable(error->message));
     }
 
     void failedSpeechNamesTheFilm()
@@ -466,41 +500,9 @@ private slots:
         // `false` takes any arguments and fails, as espeak-ng would on a broken voice.
         SpeechSynth speech(QStringLiteral("false"));
         auto recording = speech.start(QStringLiteral("Tekst."), QStringLiteral("/demo/mov_spk/h_lampy.avi"));
-        try {
-            recording->finish();
-            QFAIL("no error for a failed recording");
-        } catch (const DemoError& error) {
-            QVERIFY2(error.message.contains(QStringLiteral("h_lampy.avi")), qPrintable(error.message));
-        }
-    }
-
-    void unwritableFolderIsNamed_data()
-    {
-        QTest::addColumn<QString>("blocked");
-        QTest::newRow("cue folder") << "fx";
-        QTest::newRow("music films") << "mov";
-        QTest::newRow("narrated films") << "mov_spk";
-    }
-
-    void unwritableFolderIsNamed()
-    {
-        QFETCH(QString, blocked);
-        QTemporaryDir dir;
-        // A plain file where the folder should be: the folder cannot be created.
-        QFile file(dir.filePath(blocked));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        const QDir root(dir.path());
-        try {
-            if (blocked == QLatin1String("fx"))
-                writeSoundCues(root);
-            else
-                writeFilms(root);
-            QFAIL("no error for a folder that cannot be created");
-        } catch (const DemoError& error) {
-            QVERIFY2(error.message.contains(QDir::toNativeSeparators(dir.filePath(blocked))),
-                     qPrintable(error.message));
-        }
+        const auto error = errorFrom<DemoError>([&] { recording->finish(); });
+        QVERIFY2(error, "no error for a failed recording");
+        QVERIFY2(error->message.contains(QStringLiteral("h_lampy.avi")), qPrintable(error->message));
     }
 };
 

@@ -1,5 +1,8 @@
 // The chapter pages of the demo content: the page text markup, the RTF and plain-text files
 // made from it, the drawn motifs, and a full run over the catalogue.
+#include "ExpectError.h"
+#include "PageImages.h"
+
 #include "demo/Demo.h"
 #include "demo/Illustration.h"
 #include "demo/Motifs.h"
@@ -23,6 +26,7 @@
 
 using namespace zetron;
 using namespace zetron::demo;
+using namespace zetron::testing;
 
 Q_DECLARE_METATYPE(zetron::demo::Motif)
 
@@ -63,12 +67,8 @@ QByteArray unwrapped(const QByteArray& rtf)
 
 QString demoErrorOf(const std::function<void()>& action)
 {
-    try {
-        action();
-    } catch (const DemoError& error) {
-        return error.message;
-    }
-    return {};
+    const auto error = errorFrom<DemoError>(action);
+    return error ? error->message : QString();
 }
 
 // A text of `pages` pages in the demo format.
@@ -283,18 +283,8 @@ private slots:
         QImage picture = richtext::blankPage(format);
         const richtext::RangeResult result = richtext::drawPage(edit, picture);
         QCOMPARE(result.firstNotDrawn, edit.textLength());
-        auto hasColour = [&](const QColor& colour) {
-            for (int y = 0; y < picture.height(); ++y)
-                for (int x = 0; x < picture.width(); ++x) {
-                    const QColor pixel = picture.pixelColor(x, y);
-                    if (qAbs(pixel.red() - colour.red()) < 12 && qAbs(pixel.green() - colour.green()) < 12
-                        && qAbs(pixel.blue() - colour.blue()) < 12)
-                        return true;
-                }
-            return false;
-        };
-        QVERIFY(hasColour(heading));
-        QVERIFY(hasColour(kKeyTermColour));
+        QVERIFY(showsColour(picture, heading, 11));
+        QVERIFY(showsColour(picture, kKeyTermColour, 11));
     }
 
     void chapterTextMustCoverTheCatalogue_data()
@@ -382,10 +372,10 @@ private slots:
             const QRect area(100, 50, 100, 100);
             drawMotif(painter, area, Motif(index), 0.3);
             painter.end();
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    if (!area.adjusted(-2, -2, 2, 2).contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255))
-                        QFAIL(qPrintable(QStringLiteral("motif %1 drew at %2,%3").arg(index).arg(x).arg(y)));
+            const QRect ink = inkBounds(image);
+            QVERIFY2(area.adjusted(-2, -2, 2, 2).contains(ink),
+                     qPrintable(QStringLiteral("motif %1 drew over %2,%3 %4x%5")
+                                    .arg(index).arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
         }
     }
 
@@ -393,11 +383,10 @@ private slots:
     {
         QTemporaryDir root;
         QVERIFY(root.isValid());
-        writeChapterPages(QDir(root.path()));
-
         richtext::RichEdit edit(richtext::chapterPageFormat().font);
         QStringDecoder decoder("windows-1250");
         for (const content::Chapter& chapter : content::chapters()) {
+            writeChapterPages(QDir(root.path()), chapter);
             const QString folder = root.path() + QLatin1Char('/') + chapter.folderName().chopped(1) + QLatin1Char('/');
             const std::optional<QString> text = chapterText(chapter);
             QVERIFY(text);

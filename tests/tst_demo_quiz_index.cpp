@@ -1,6 +1,8 @@
 // The demo's quiz questions, index terms and extra pictures: every row fits its record and
 // the Windows-1250 code page, every index term is found on the page it opens, and every
 // picture is drawn at its size and written as a 24-bit bitmap.
+#include "ExpectError.h"
+
 #include "demo/Demo.h"
 #include "demo/LargePictures.h"
 #include "demo/PageMarkup.h"
@@ -25,6 +27,7 @@
 
 using namespace zetron;
 using namespace zetron::demo;
+using namespace zetron::testing;
 
 namespace {
 
@@ -310,12 +313,8 @@ void TestDemoQuizIndex::picturesAreWrittenAtTheirSize()
 void TestDemoQuizIndex::unknownSubjectOrEmptySizeIsRefused()
 {
     const auto refused = [](const QString& subject, QSize size) {
-        try {
-            drawLargePicture(subject, QString(), size);
-        } catch (const DemoError& error) {
-            return error.message;
-        }
-        return QString();
+        const auto error = errorFrom<DemoError>([&] { drawLargePicture(subject, QString(), size); });
+        return error ? error->message : QString();
     };
     QVERIFY(refused(QStringLiteral("no such thing"), QSize(100, 100)).contains(QStringLiteral("no such thing")));
     QVERIFY(!refused(QStringLiteral("trophy cup"), QSize(0, 145)).isEmpty());

@@ -4,11 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVideoWidget>
 #include <QWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace zetron;
 
@@ -80,17 +83,24 @@ private slots:
         QVERIFY(ended.wait(30000));
     }
 
-    void failuresAreSilent_data()
+    void failuresAreSilentAndShowNothing_data()
     {
         QTest::addColumn<QByteArray>("contents"); // empty: no file at all
         QTest::addColumn<QString>("name");
+        QByteArray noise(64 * 1024, Qt::Uninitialized);
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 7919 + (i >> 5) * 31) & 0xff);
         QTest::newRow("missing file") << QByteArray() << "brak.avi";
         QTest::newRow("empty file") << QByteArray("") << "pusty.wav";
         QTest::newRow("not a film") << QByteArray("RIFF\x10\0\0\0AVI garbage garbage", 24) << "zly.avi";
+        QTest::newRow("noise under a film's name") << noise << "szum.avi";
+        QTest::newRow("AVI header over noise") << QByteArray("RIFF\0\0\1\0AVI LIST", 16) + noise << "uszkodzony.avi";
         QTest::newRow("a folder") << QByteArray() << "";
     }
 
-    void failuresAreSilent()
+    // A film that cannot be played shows nothing: whatever the film area lies over (the
+    // viewer's illustration) stays in sight.
+    void failuresAreSilentAndShowNothing()
     {
         QFETCH(QByteArray, contents);
         QFETCH(QString, name);
@@ -102,12 +112,29 @@ private slots:
             file.write(contents);
         }
         QWidget window;
+        window.resize(790, 590);
+        QLabel illustration(&window);
+        illustration.setGeometry(3, 94, 420, 338);
+        QPixmap picture(420, 338);
+        picture.fill(QColor(40, 120, 200));
+        illustration.setPixmap(picture);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
         QtMediaPlayer player;
         QSignalSpy ended(&player, &MediaPlayer::notify);
         player.open(path);
         player.setDisplay(&window, QRect(3, 94, 420, 336));
         player.play();
-        QTest::qWait(500);
+        auto surfaceShown = [&] {
+            const auto surfaces = window.findChildren<QVideoWidget*>();
+            return std::any_of(surfaces.begin(), surfaces.end(), [](QVideoWidget* s) { return !s->isHidden(); });
+        };
+        // At once on an error; a file that stalls the backend gives up after a few seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(!surfaceShown(), 15000);
+        QTest::qWait(300); // and nothing raises it again
+        QVERIFY(!surfaceShown());
+        QVERIFY(illustration.isVisible());
         player.close();
         player.close(); // harmless on a closed player
         QCOMPARE(ended.count(), 0);

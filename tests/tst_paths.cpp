@@ -1,4 +1,6 @@
 // Content paths: backslashes, names found without regard to case, names from data files.
+#include "ScopedProgramFolder.h"
+
 #include "platform/FileError.h"
 #include "platform/ProgramFolder.h"
 
@@ -8,12 +10,14 @@
 #include <QtTest>
 
 using namespace zetron;
+using namespace zetron::testing;
 
 class PathsTest : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
+    ScopedProgramFolder m_folder{m_dir.path()};
 
     void touch(const QString& relative)
     {
@@ -32,10 +36,7 @@ private slots:
         touch(QStringLiteral("Mov_Spk/H_Lampy.AVI"));
         touch(QStringLiteral("fx/fx_l1.wav"));
         touch(QStringLiteral("fx/FX_L1.WAV"));
-        ProgramFolder::setPath(m_dir.path());
     }
-
-    void cleanupTestCase() { ProgramFolder::setPath(QString()); }
 
     void resolvesContentPaths_data()
     {
@@ -78,13 +79,21 @@ private slots:
         QTest::newRow("name") << "mysz.rtf" << true;
         QTest::newRow("name with spaces") << "karta graficzna.bmp" << true;
         QTest::newRow("dots inside") << "a..b.rtf" << true;
+        QTest::newRow("Polish letters") << "źdźbło.bmp" << true;
         QTest::newRow("empty") << "" << false;
+        QTest::newRow("this folder") << "." << false;
         QTest::newRow("parent") << ".." << false;
         QTest::newRow("parent path") << "..\\..\\etc\\passwd" << false;
         QTest::newRow("slash") << "kt_01/txt_1.rtf" << false;
         QTest::newRow("backslash") << "kt_01\\txt_1.rtf" << false;
         QTest::newRow("absolute") << "/etc/passwd" << false;
         QTest::newRow("drive") << "c:autoexec.bat" << false;
+        QTest::newRow("NUL") << QStringLiteral("mysz%1.rtf").arg(QChar(0)) << false;
+        QTest::newRow("tab") << "mysz\t.rtf" << false;
+        QTest::newRow("line break") << "mysz.rtf\r\n" << false;
+        QTest::newRow("escape") << "\x1b[2Jmysz.rtf" << false;
+        QTest::newRow("delete") << "mysz\x7f.rtf" << false;
+        QTest::newRow("C1 control") << QStringLiteral("mysz%1.rtf").arg(QChar(0x85)) << false;
     }
 
     void acceptsOnlyPlainNamesFromDataFiles()

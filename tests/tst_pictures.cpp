@@ -1,4 +1,7 @@
 // Picture files are decoded by their extension; a missing or damaged one is a file error.
+#include "ExpectError.h"
+#include "ScopedProgramFolder.h"
+
 #include "platform/Controls.h"
 #include "platform/FileError.h"
 #include "platform/ProgramFolder.h"
@@ -8,17 +11,18 @@
 #include <QtTest>
 
 using namespace zetron;
+using namespace zetron::testing;
 
 class PicturesTest : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
+    ScopedProgramFolder m_folder{m_dir.path()};
 
 private slots:
     void initTestCase()
     {
-        ProgramFolder::setPath(m_dir.path());
         QImage image(6, 4, QImage::Format_RGB32);
         image.fill(QColor(200, 30, 30));
         QVERIFY(image.save(m_dir.filePath(QStringLiteral("ilus_1.bmp")), "BMP"));
@@ -37,8 +41,6 @@ private slots:
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write("BM\x10\x00", 4);
     }
-
-    void cleanupTestCase() { ProgramFolder::setPath(QString()); }
 
     void loadsByExtension_data()
     {
@@ -69,13 +71,10 @@ private slots:
     void failuresNameTheFile()
     {
         QFETCH(QString, relative);
-        try {
-            loadPicture(ProgramFolder::join(relative));
-            QFAIL("a picture that cannot be read must throw");
-        } catch (const FileError& error) {
-            QCOMPARE(error.file(), relative);
-            QVERIFY(error.message().contains(relative));
-        }
+        const auto error = errorFrom<FileError>([&] { loadPicture(ProgramFolder::join(relative)); });
+        QVERIFY2(error, "a picture that cannot be read must throw");
+        QCOMPARE(error->file(), relative);
+        QVERIFY(error->message().contains(relative));
     }
 };
 

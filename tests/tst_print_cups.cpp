@@ -1,6 +1,8 @@
 // Printing through the real printing system: a CUPS scheduler of the test's own with one
 // queue that writes each job to a file, and the sheet read back from that file.
 #include "FakeServices.h"
+#include "ScopedProgramFolder.h"
+#include "ServerProcess.h"
 
 #include "platform/Controls.h"
 #include "platform/CupsPrinter.h"
@@ -149,16 +151,7 @@ public:
         return QStringLiteral("cupsd did not offer the queue in time\n%1").arg(log());
     }
 
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.terminate();
-        if (!m_process.waitForFinished(10000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+    void stop() { stopServer(m_process); }
 
     // Waits until the queue has finished every job and returns the last sheet it wrote.
     QString waitForSheet(int completedBefore) const
@@ -383,7 +376,6 @@ private slots:
     void cleanupTestCase()
     {
         m_scheduler.stop();
-        ProgramFolder::setPath(QString());
     }
 
     void printsADemoChapterPage()
@@ -391,7 +383,7 @@ private slots:
         const QString demo = QStringLiteral(ZETRON_DEMO_DIR);
         if (!QFile::exists(demo + QStringLiteral("/kt_01/txt_1.txt")))
             QSKIP("the demo content is written by the build; build the project first");
-        ProgramFolder::setPath(demo);
+        const ScopedProgramFolder programFolder(demo);
         const QImage illustration = loadPicture(ProgramFolder::join(QStringLiteral("kt_01\\ilus_1.bmp")));
         const QString pdf = print(printing::chapterPageJob(QStringLiteral("kt_01\\"), 0, illustration,
                                                            printing::kPrompt, printing::kPromptTitle));
@@ -425,7 +417,7 @@ private slots:
     void printsADictionaryEntry()
     {
         QTemporaryDir folder;
-        ProgramFolder::setPath(folder.path());
+        const ScopedProgramFolder programFolder(folder.path());
         // More lines than the sheet holds, with the letters of the code page.
         QByteArray definition;
         QStringList text;

@@ -24,8 +24,7 @@ const QString kHeaderCall = QStringLiteral("text 90,80 ") + printing::kHeader;
 // One print through the procedure, with fake services and a program folder of its own.
 class Sheet {
 public:
-    Sheet() : m_services(fakes.take()) { ProgramFolder::setPath(folder.path()); }
-    ~Sheet() { ProgramFolder::setPath(QString()); }
+    Sheet() : m_services(fakes.take()) {}
 
     void write(const QString& relative, const QByteArray& bytes)
     {
@@ -57,6 +56,7 @@ public:
     int messagesBeforeCue = -1;
 
 private:
+    ScopedProgramFolder m_folder{folder.path()};
     Services m_services;
 };
 

@@ -1,7 +1,9 @@
 // The record files: reading the dictionary, quiz and index records, the dictionary's search,
 // and the content tool's dump, build and search.
 #include "Commands.h"
+#include "ExpectError.h"
 #include "RecordTsv.h"
+#include "ScopedProgramFolder.h"
 
 #include "content/DictionarySearch.h"
 #include "content/RecordFile.h"
@@ -19,6 +21,7 @@
 
 using namespace zetron;
 using namespace zetron::content;
+using namespace zetron::testing;
 
 namespace {
 
@@ -88,6 +91,7 @@ class RecordsTest : public QObject {
 
 private:
     QTemporaryDir m_dir;
+    ScopedProgramFolder m_folder{m_dir.path()};
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
@@ -111,13 +115,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        ProgramFolder::setPath(m_dir.path());
-    }
-
-    void cleanupTestCase() { ProgramFolder::setPath(QString()); }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void countsWholeRecordsOnly_data()
     {
@@ -239,31 +237,27 @@ private slots:
         QTest::newRow("backslash") << "kt_08\\a\\b.txt";
         QTest::newRow("slash") << "kt_08\\a/b.txt";
         QTest::newRow("drive") << "kt_08\\c:autoexec.bat";
+        QTest::newRow("control character") << "kt_08\\opis\r.txt";
         QTest::newRow("outside kt_08") << "kt_01\\txt_1.rtf";
     }
 
     void refusesNamesThatAreNotPlain()
     {
         QFETCH(QString, relative);
-        try {
-            namedFileToOpen(relative);
-            QFAIL("the name was taken");
-        } catch (const FileError& error) {
-            const QString shown = QString(relative).replace(u'/', u'\\');
-            QCOMPARE(error.file(), shown);
-            QVERIFY(error.message().contains(shown));
-        }
+        const auto error = errorFrom<FileError>([&] { namedFileToOpen(relative); });
+        QVERIFY2(error, "the name was taken");
+        const QString shown = QString(relative).replace(u'/', u'\\');
+        QCOMPARE(error->file(), shown);
+        QVERIFY(error->message().contains(shown));
     }
 
     void reportsFileErrorsRelativeToTheProgramFolder()
     {
-        try {
-            DictionaryFile missing(ProgramFolder::join(QStringLiteral("kt_08\\brak.adb")));
-            QFAIL("a missing file opened");
-        } catch (const FileError& error) {
-            QCOMPARE(error.file(), QStringLiteral("kt_08\\brak.adb"));
-            QVERIFY(!error.message().contains(m_dir.path()));
-        }
+        const auto missing = errorFrom<FileError>(
+            [] { DictionaryFile file(ProgramFolder::join(QStringLiteral("kt_08\\brak.adb"))); });
+        QVERIFY2(missing, "a missing file opened");
+        QCOMPARE(missing->file(), QStringLiteral("kt_08\\brak.adb"));
+        QVERIFY(!missing->message().contains(m_dir.path()));
 
         // Found without regard to case; a file that shrinks under an open action is a read
         // error, never a record made of what is left.
@@ -271,12 +265,9 @@ private slots:
         IndexFile index(ProgramFolder::join(indexFile()));
         QCOMPARE(index.count(), 2);
         QVERIFY(QFile::resize(real, 300));
-        try {
-            index.read(1);
-            QFAIL("read a record the file no longer holds");
-        } catch (const FileError& error) {
-            QCOMPARE(error.file(), QStringLiteral("kt_08\\indeks.adb"));
-        }
+        const auto shrunk = errorFrom<FileError>([&] { index.read(1); });
+        QVERIFY2(shrunk, "read a record the file no longer holds");
+        QCOMPARE(shrunk->file(), QStringLiteral("kt_08\\indeks.adb"));
         QFile::remove(real);
     }
 

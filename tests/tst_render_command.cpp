@@ -2,6 +2,7 @@
 // `render --all` draws every page of a content folder.
 #include "Commands.h"
 #include "GuideFixture.h"
+#include "PageImages.h"
 #include "PngWriter.h"
 
 #include "content/Records.h"
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 using namespace zetron;
+using namespace zetron::testing;
 
 namespace {
 
@@ -73,17 +75,6 @@ QMap<QString, QSize> picturesIn(const QString& folder)
         pictures.insert(QDir(folder).relativeFilePath(file), QImage(file).size());
     }
     return pictures;
-}
-
-bool hasInk(const QImage& page)
-{
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 100; ++x) {
-            if (page.pixel(x, y) != qRgb(255, 255, 255))
-                return true;
-        }
-    }
-    return false;
 }
 
 constexpr int kChapterPages = 261; // the pages of the eight chapters together
@@ -166,10 +157,7 @@ private slots:
         const QImage picture(png);
         QCOMPARE(picture.size(), size);
         QCOMPARE(picture.pixel(size.width() - 1, size.height() - 1), qRgb(255, 255, 255));
-        bool ink = false;
-        for (int x = 0; x < 100 && !ink; ++x)
-            ink = picture.pixel(x, 10) != qRgb(255, 255, 255);
-        QVERIFY(ink);
+        QVERIFY(!inkBounds(picture, QRect(0, 10, 100, 1)).isEmpty());
     }
 
     // The pictures are read back exactly, through a palette or as colour rows.
@@ -282,7 +270,7 @@ private slots:
         QCOMPARE(pictures.value(QStringLiteral("kt_08/bajt.txt.png")), QSize(464, 282));
         QCOMPARE(pictures.value(QStringLiteral("kt_08/bit.txt.png")), QSize(464, 282));
         for (auto it = pictures.begin(); it != pictures.end(); ++it)
-            QVERIFY2(hasInk(QImage(output + u'/' + it.key())), qPrintable(it.key()));
+            QVERIFY2(!testing::inkBounds(QImage(output + u'/' + it.key()), QRect(0, 0, 100, 20)).isEmpty(), qPrintable(it.key()));
     }
 
     // A page that cannot be drawn is named, with the record that named it, and the rest are

@@ -1,4 +1,8 @@
 // The rich-text renderer: what a page file shows, where the page cuts it, and damaged files.
+#include "ExpectError.h"
+#include "PageImages.h"
+#include "ScopedProgramFolder.h"
+
 #include "platform/FileError.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
@@ -13,10 +17,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
-
 using namespace zetron;
 using namespace zetron::richtext;
+using namespace zetron::testing;
 
 namespace {
 
@@ -68,39 +71,6 @@ Rendered render(const QByteArray& data, const PageFormat& format = chapterPageFo
     return rendered;
 }
 
-bool isInk(QRgb pixel)
-{
-    return pixel != qRgb(255, 255, 255);
-}
-
-bool isNear(QRgb pixel, const QColor& colour, int tolerance = 40)
-{
-    return std::abs(qRed(pixel) - colour.red()) <= tolerance
-           && std::abs(qGreen(pixel) - colour.green()) <= tolerance
-           && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
-}
-
-// The bounding box of the pixels that match, within `area` (the whole page if empty).
-QRect boundsOf(const QImage& page, const std::function<bool(QRgb)>& match, QRect area = {})
-{
-    if (area.isNull())
-        area = page.rect();
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (match(line[x]))
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
-}
-
-QRect inkBounds(const QImage& page, QRect area = {})
-{
-    return boundsOf(page, isInk, area);
-}
-
 QByteArray hexOf(const QImage& image, const char* format)
 {
     QByteArray bytes;
@@ -115,12 +85,6 @@ QImage filled(int width, int height, const QColor& colour)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
     return image;
-}
-
-void savePicture(const QImage& page, const QString& name)
-{
-    QDir().mkpath(QStringLiteral(ZETRON_TEST_ARTIFACTS));
-    page.save(QStringLiteral(ZETRON_TEST_ARTIFACTS "/") + name, "PNG");
 }
 
 const QString kLongParagraph = QStringLiteral(
@@ -616,7 +580,7 @@ private slots:
         QVERIFY(!r.text.contains(u"Normal"));         // style sheet
         QVERIFY(!r.text.contains(u"HYPERLINK"));      // field instruction
         QCOMPARE(r.text.count(u'•'), file == u"word.rtf" ? 2 : 3);
-        savePicture(r.page, "richtext-" + QFileInfo(file).baseName() + ".png");
+        savePicture(r.page, "richtext-" + QFileInfo(file).baseName());
     }
 
     // ---- damaged files ----
@@ -701,22 +665,19 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(rtf("Strona \\'b3adowana z pliku"));
         file.close();
-        ProgramFolder::setPath(folder.path());
+        const ScopedProgramFolder programFolder(folder.path());
 
         RichEdit edit(chapterPageFormat().font);
         edit.loadFromFile(ProgramFolder::join(QStringLiteral("kt_01\\txt_1.rtf")));
         QCOMPARE(edit.text(), QStringLiteral("Strona ładowana z pliku"));
 
-        try {
-            edit.loadFromFile(ProgramFolder::join(QStringLiteral("kt_01\\txt_2.rtf")));
-            QFAIL("a missing file must throw");
-        } catch (const FileError& error) {
-            QVERIFY2(error.message().contains(QStringLiteral("txt_2.rtf")), qPrintable(error.message()));
-            QVERIFY(error.message().startsWith(QStringLiteral("Nie można")));
-        }
+        const auto error = errorFrom<FileError>(
+            [&] { edit.loadFromFile(ProgramFolder::join(QStringLiteral("kt_01\\txt_2.rtf"))); });
+        QVERIFY2(error, "a missing file must throw");
+        QVERIFY2(error->message().contains(QStringLiteral("txt_2.rtf")), qPrintable(error->message()));
+        QVERIFY(error->message().startsWith(QStringLiteral("Nie można")));
         // The failed load left the page as it was.
         QCOMPARE(edit.text(), QStringLiteral("Strona ładowana z pliku"));
-        ProgramFolder::setPath(QString());
     }
 
     // ---- fonts ----

@@ -14,8 +14,10 @@
 #include "windows/zoz_6.h"
 #include "windows/zoz_7.h"
 
+#include <QCloseEvent>
 #include <QTimer>
 #include <QtTest>
+#include <QtTest/qtestspontaneevent.h>
 
 using namespace zetron;
 using namespace zetron::testing;
@@ -154,12 +156,13 @@ private slots:
     {
         GuideFixture fixture(false);
         QStringList steps;
-        QTimer::singleShot(0, [&] {
+        QObject scope; // the timers below die with this test, not in a later one
+        QTimer::singleShot(0, &scope, [&] {
             steps << QStringLiteral("asked");
             fixture.guide->requestTermination();
             steps << QStringLiteral("went on");
             // The loop ends at its next turn, long before this later timer.
-            QTimer::singleShot(200, [&] { steps << QStringLiteral("too late"); });
+            QTimer::singleShot(200, &scope, [&] { steps << QStringLiteral("too late"); });
         });
         QTimer watchdog;
         watchdog.setSingleShot(true);
@@ -181,6 +184,33 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
         QTest::keyClick(Form2, Qt::Key_F4, Qt::AltModifier);
         QVERIFY(Form2->isVisible());
+    }
+
+    void closeRequestOfTheWindowManager_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Form1 start window refuses") << 1 << false;
+        QTest::newRow("Form2 intro window refuses") << 2 << false;
+        QTest::newRow("Form7 about box closes") << 7 << true;
+    }
+
+    // Alt+F4 as a window manager delivers it: not a key but a request to close the window,
+    // handed by the platform to the window as a spontaneous close event.
+    void closeRequestOfTheWindowManager()
+    {
+        QFETCH(int, number);
+        QFETCH(bool, closes);
+        GuideFixture fixture(false);
+        QWidget* form = number == 1 ? static_cast<QWidget*>(Form1) : number == 2 ? static_cast<QWidget*>(Form2) : Form7;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QCloseEvent request;
+        QSpontaneKeyEvent::setSpontaneous(&request);
+        QCoreApplication::sendEvent(form->windowHandle(), &request);
+        QCOMPARE(request.isAccepted(), closes);
+        QCOMPARE(form->isVisible(), !closes);
+        QVERIFY(!fixture.guide->terminationRequested());
     }
 };
 

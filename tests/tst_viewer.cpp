@@ -1,5 +1,6 @@
 // The chapter viewer: chapter starts, page drawing, navigation, hovers, films and cues.
 #include "GuideFixture.h"
+#include "Pointer.h"
 
 #include "windows/Forms.h"
 #include "content/Catalogue.h"
@@ -32,15 +33,7 @@ const QMap<QString, Start> kStarts = {
 template <typename Control = QWidget>
 Control* control(const QString& name)
 {
-    auto* found = Form4->findChild<Control*>(name);
-    if (!found)
-        qFatal("Form4 has no control %s", qPrintable(name));
-    return found;
-}
-
-bool shown(const QWidget* widget)
-{
-    return !widget->isHidden();
+    return controlOf<Control>(Form4, name);
 }
 
 int pageOnShow()
@@ -94,36 +87,6 @@ QString buttons()
 QPoint centreOf(const QWidget* widget)
 {
     return widget->geometry().center();
-}
-
-// The control a click at this spot of the window reaches: whatever lies on top there.
-QWidget* topmostAt(QPoint spot)
-{
-    QWidget* target = Form4->childAt(spot);
-    return target ? target : Form4;
-}
-
-// A click where the user would click on a control.
-void clickAt(const QWidget* control)
-{
-    const QPoint spot = centreOf(control);
-    QWidget* target = topmostAt(spot);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(Form4, spot));
-}
-
-// A quick double-click as the window system delivers it: press, release, press,
-// double-click, release.
-void doubleClickAt(const QWidget* control)
-{
-    const QPoint spot = centreOf(control);
-    QWidget* target = topmostAt(spot);
-    const QPoint local = target->mapFrom(Form4, spot);
-    QTest::mouseClick(target, Qt::LeftButton, {}, local);
-    QTest::mousePress(target, Qt::LeftButton, {}, local);
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, local, target->mapToGlobal(local), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &doubleClick);
-    QTest::mouseRelease(target, Qt::LeftButton, {}, local);
 }
 
 void moveOver(const QWidget* control, QPoint offset = {})
@@ -242,10 +205,10 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, film);
         openChapter("zacznij_his", mode);
-        clickAt(control("Label6"));
+        clickOn(control("Label6"));
         QCOMPARE(buttons(), QStringLiteral("back:open forward:open film:offered picture:covered"));
         m_guide->fakes.journal.clear();
-        clickAt(control("Label15"));
+        clickOn(control("Label15"));
         QCOMPARE(m_guide->fakes.journal.of(QStringLiteral("Form4.MediaPlayer1")),
                  (QStringList{QStringLiteral("open ") + film, QStringLiteral("display Form4 3,94 420x336"),
                               QStringLiteral("play")}));
@@ -256,19 +219,19 @@ private slots:
     {
         openChapter("zacznij_moni");
         FakeMediaPlayer* film = m_guide->player(QStringLiteral("Form4.MediaPlayer1"));
-        clickAt(control("Label15"));
+        clickOn(control("Label15"));
         QVERIFY(film->isPlaying());
         m_guide->fakes.journal.clear();
-        clickAt(control("Label15"));
+        clickOn(control("Label15"));
         QCOMPARE(m_guide->fakes.journal.of(QStringLiteral("Form4.MediaPlayer1")).mid(0, 2),
                  (QStringList{QStringLiteral("close"), QStringLiteral("open mov\\crt_ogol.avi")}));
         QVERIFY(film->isPlaying());
 
         // Help and the about box leave it playing; a page turn closes it.
-        clickAt(control("Label2"));
+        clickOn(control("Label2"));
         QVERIFY(film->isPlaying());
         Form7->hide();
-        clickAt(control("Label6"));
+        clickOn(control("Label6"));
         QVERIFY(!film->isOpen());
         QCOMPARE(Form4->PageIndex(), 1);
 
@@ -282,7 +245,7 @@ private slots:
         QDir(m_guide->content.path()).mkpath(QStringLiteral("mov"));
         QVERIFY(QFile::copy(QStringLiteral(ZETRON_DEMO_DIR "/mov/crt_ogol.avi"), m_guide->path(QStringLiteral("mov/crt_ogol.avi"))));
         openChapter("zacznij_moni");
-        clickAt(control("Label15"));
+        clickOn(control("Label15"));
         QVideoWidget* surface = Form4->findChild<QVideoWidget*>();
         QVERIFY(surface);
         QVERIFY(surface->isVisible());
@@ -295,7 +258,7 @@ private slots:
     void missingFilmIsSilent()
     {
         openChapter("zacznij_moni");
-        clickAt(control("Label15")); // the fixture has no films at all
+        clickOn(control("Label15")); // the fixture has no films at all
         QVERIFY(m_guide->fakes.errors->reports.isEmpty());
         QVERIFY(m_guide->fakes.messages->shown.isEmpty());
         QCOMPARE(pageOnShow(), 1);
@@ -331,24 +294,24 @@ private slots:
     void arrowsStopAtBothEnds()
     {
         openChapter("zacznij_mysz"); // 17 pages
-        clickAt(control("Label4"));      // lands on the back cover
+        clickOn(control("Label4"));      // lands on the back cover
         QCOMPARE(Form4->PageIndex(), 0);
         moveOver(control("Label4"));
         QVERIFY(!shown(control("Image8")));
 
         for (int page = 2; page <= 17; ++page) {
-            clickAt(control("Label6"));
+            clickOn(control("Label6"));
             QCOMPARE(pageOnShow(), page);
         }
         QCOMPARE(buttons().section(' ', 0, 1), QStringLiteral("back:open forward:covered"));
-        clickAt(control("Label6")); // the forward cover takes it
+        clickOn(control("Label6")); // the forward cover takes it
         Form4->Klik_Prawo();    // and the action itself checks the bound again
         QCOMPARE(Form4->PageIndex(), 16);
         QCOMPARE(pageOnShow(), 17);
         QCOMPARE(m_guide->fakes.journal.of(QStringLiteral("Form4.MediaPlayer2")).count(QStringLiteral("open fx\\fx_l1.wav")), 16);
 
         for (int page = 16; page >= 1; --page) {
-            clickAt(control("Label4"));
+            clickOn(control("Label4"));
             QCOMPARE(pageOnShow(), page);
         }
         QCOMPARE(buttons().section(' ', 0, 1), QStringLiteral("back:covered forward:open"));
@@ -360,13 +323,13 @@ private slots:
     void doubleClickTurnsTwoPages()
     {
         openChapter("zacznij_moni"); // 18 pages
-        doubleClickAt(control("Label6"));
+        doubleClickOn(control("Label6"));
         QCOMPARE(pageOnShow(), 3);
         Form4->Ustaw(14); // page 16: two clicks reach the last page
-        doubleClickAt(control("Label6"));
+        doubleClickOn(control("Label6"));
         QCOMPARE(pageOnShow(), 18);
         QCOMPARE(buttons().section(' ', 0, 1), QStringLiteral("back:open forward:covered"));
-        doubleClickAt(control("Label4"));
+        doubleClickOn(control("Label4"));
         QCOMPARE(pageOnShow(), 16);
     }
 
@@ -375,7 +338,7 @@ private slots:
         openChapter("zacznij_wnetrze");
         const content::Chapter* chapter = content::chapterById(2);
         for (int label = 7; label <= 14; ++label) {
-            clickAt(control(QStringLiteral("Label%1").arg(label)));
+            clickOn(control(QStringLiteral("Label%1").arg(label)));
             const int page = chapter->links[label - 7].page;
             QCOMPARE(pageOnShow(), page);
             QCOMPARE(Form4->PageIndex(), page - 1);
@@ -387,11 +350,11 @@ private slots:
     void linkToThePageOnShowRedrawsAndStopsTheFilm()
     {
         openChapter("zacznij_wnetrze");
-        clickAt(control("Label15"));
+        clickOn(control("Label15"));
         FakeMediaPlayer* film = m_guide->player(QStringLiteral("Form4.MediaPlayer1"));
         QVERIFY(film->isPlaying());
         QFile::remove(m_guide->path(QStringLiteral("kt_02/txt_1.rtf")));
-        clickAt(control("Label7"));
+        clickOn(control("Label7"));
         QVERIFY(!film->isOpen());
         QCOMPARE(Form4->PageIndex(), 0);
         // The redraw really happened: it is the redraw that found the text missing.
@@ -404,15 +367,15 @@ private slots:
         auto cues = [this] {
             return m_guide->fakes.journal.of(QStringLiteral("Form4.MediaPlayer2")).count(QStringLiteral("open fx\\fx_l1.wav"));
         };
-        clickAt(control("Label6")); // an arrow always sounds and sets the latch
+        clickOn(control("Label6")); // an arrow always sounds and sets the latch
         QCOMPARE(cues(), 1);
         QVERIFY(Form4->CuePlayed());
-        clickAt(control("Label3")); // latch set: leaves without a cue
+        clickOn(control("Label3")); // latch set: leaves without a cue
         QCOMPARE(cues(), 1);
         QVERIFY(!Form4->isVisible());
 
         openChapter("zacznij_his"); // the start clears the latch
-        clickAt(control("Label3"));
+        clickOn(control("Label3"));
         QCOMPARE(cues(), 2);
 
         openChapter("zacznij_his");
@@ -420,9 +383,9 @@ private slots:
         moveOver(control("Label9")); // a link clears the latch and lights its bullet
         QVERIFY(!Form4->CuePlayed());
         QCOMPARE(litBullets(), QList<int>{9});
-        clickAt(control("Label9"));
+        clickOn(control("Label9"));
         QCOMPARE(cues(), 4);
-        clickAt(control("Label11")); // the latch is set again: no cue this time
+        clickOn(control("Label11")); // the latch is set again: no cue this time
         QCOMPARE(cues(), 4);
         QCOMPARE(pageOnShow(), 10);
     }
@@ -494,7 +457,7 @@ private slots:
         openChapter("zacznij_his");
         QFile::remove(m_guide->path(QStringLiteral("kt_01/ilus_2.bmp")));
         m_guide->fakes.journal.clear();
-        clickAt(control("Label6"));
+        clickOn(control("Label6"));
         QCOMPARE(m_guide->fakes.errors->reports.size(), 1);
         QVERIFY(m_guide->fakes.errors->reports.first().contains(QStringLiteral("kt_01\\ilus_2.bmp")));
         QCOMPARE(Form4->PageIndex(), 1);
@@ -508,11 +471,11 @@ private slots:
     {
         openChapter("zacznij_sys");
         Form4->Dzwiek(QStringLiteral("listwa")); // help and about sound even with the latch set
-        clickAt(control("Label1"));
+        clickOn(control("Label1"));
         QCOMPARE(m_guide->fakes.help->shown, QStringList{m_guide->path(QStringLiteral("zetron.hlp"))});
-        clickAt(control("Label2"));
+        clickOn(control("Label2"));
         QVERIFY(Form7->isVisible());
-        clickAt(control("Label2"));
+        clickOn(control("Label2"));
         QVERIFY(Form7->isVisible());
         QCOMPARE(m_guide->fakes.journal.of(QStringLiteral("Form4.MediaPlayer2")).count(QStringLiteral("open fx\\fx_l1.wav")), 4);
         saveWindowPicture(Form7, QStringLiteral("about-box"));

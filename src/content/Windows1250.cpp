@@ -4,24 +4,40 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+
 namespace zetron::content {
 
 namespace {
 
-// One decoder for the thread: a long dictionary decodes a headword per row, and building a
-// decoder per call would cost more than the decoding. Every byte has a character, so the
-// decoder never fails and its state never needs clearing.
-QStringDecoder& decoder()
+// The code page has one character for every byte, so the decoder's answer for each of the
+// 256 bytes, asked once, decodes any text: a long index decodes three fields per row, and a
+// call into the converter per field would cost more than the reading.
+const std::array<char16_t, 256>& characterOfByte()
 {
-    thread_local QStringDecoder converter("windows-1250", QStringConverter::Flag::Stateless);
-    return converter;
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> characters{};
+        QStringDecoder decoder("windows-1250", QStringConverter::Flag::Stateless);
+        for (int byte = 0; byte < 256; ++byte) {
+            const char single = char(byte);
+            const QString decoded = decoder.decode(QByteArrayView(&single, 1));
+            characters[byte] = decoded.size() == 1 ? decoded[0].unicode() : char16_t(QChar::ReplacementCharacter);
+        }
+        return characters;
+    }();
+    return table;
 }
 
 } // namespace
 
 QString decodeWindows1250(QByteArrayView bytes)
 {
-    return decoder().decode(bytes);
+    const std::array<char16_t, 256>& table = characterOfByte();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char byte : bytes)
+        *out++ = table[quint8(byte)];
+    return text;
 }
 
 std::optional<QByteArray> encodeWindows1250(QStringView text)

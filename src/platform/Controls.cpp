@@ -89,11 +89,12 @@ void Picture::mouseMoveEvent(QMouseEvent* event)
 }
 
 Shape::Shape(QWidget* parent, const QRect& geometry, Kind kind, const QColor& fill,
-             const QColor& outline)
+             const QColor& outline, int outlineWidth)
     : QWidget(parent)
     , m_kind(kind)
     , m_fill(fill)
     , m_outline(outline)
+    , m_outlineWidth(outlineWidth)
 {
     setGeometry(geometry);
     setFocusPolicy(Qt::NoFocus);
@@ -103,9 +104,10 @@ void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_outline, 1));
+    painter.setPen(QPen(m_outline, m_outlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(m_fill);
-    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal half = m_outlineWidth / 2.0;
+    const QRectF area = QRectF(rect()).adjusted(half, half, -half, -half);
     switch (m_kind) {
     case Kind::Disc: painter.drawEllipse(area); break;
     case Kind::Rectangle: painter.drawRect(area); break;
@@ -130,6 +132,8 @@ TextLabel::TextLabel(QWidget* parent, const QRect& geometry, const QFont& font,
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
     setWordWrap(wordWrap);
+    // Texts come from tables and data files, never markup.
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
 }

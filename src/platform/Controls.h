@@ -59,8 +59,9 @@ class Shape : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { Disc, Rectangle, Line };
+    // The outline lies inside the geometry, `outlineWidth` pixels wide.
     Shape(QWidget* parent, const QRect& geometry, Kind kind, const QColor& fill,
-          const QColor& outline = Qt::black);
+          const QColor& outline = Qt::black, int outlineWidth = 1);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +73,7 @@ private:
     Kind m_kind;
     QColor m_fill;
     QColor m_outline;
+    int m_outlineWidth;
 };
 
 // A text label on a transparent background.

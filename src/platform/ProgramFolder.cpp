@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace zetron {
 
 namespace {
@@ -31,9 +33,10 @@ QString ProgramFolder::path()
     return withTrailingSlash(QCoreApplication::applicationDirPath());
 }
 
-void ProgramFolder::setPath(const QString& folder)
+QString ProgramFolder::setPath(const QString& folder)
 {
-    folderOverride() = folder.isEmpty() ? QString() : withTrailingSlash(QDir::cleanPath(folder));
+    return std::exchange(folderOverride(),
+                         folder.isEmpty() ? QString() : withTrailingSlash(QDir::cleanPath(folder)));
 }
 
 QString ProgramFolder::join(const QString& relative)
@@ -108,7 +111,8 @@ bool isPlainFileName(const QString& name)
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
     for (QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() == 0)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
+            || c.category() == QChar::Other_Control)
             return false;
     }
     return true;

@@ -12,8 +12,9 @@ class ProgramFolder {
 public:
     // The folder of the running executable, with a trailing '/'.
     static QString path();
-    // Lets tests and the content tool point the program at another folder.
-    static void setPath(const QString& folder);
+    // Lets tests and the content tool point the program at another folder; an empty one
+    // goes back to the executable's. Returns the folder set before (empty: none).
+    static QString setPath(const QString& folder);
 
     // path() + relative, exactly as the content tables concatenate them.
     static QString join(const QString& relative);
@@ -28,7 +29,8 @@ public:
 // so that opening it fails with the ordinary error.
 QString resolvePath(const QString& logicalPath);
 
-// Names taken from data files must be a single file name: no separator, no drive, no "..".
+// Names taken from data files must be a single file name: not empty, "." or "..", and with
+// no separator, drive or control character.
 bool isPlainFileName(const QString& name);
 
 } // namespace zetron

@@ -31,8 +31,25 @@ void QtMediaPlayer::ensurePlayer()
     m_audio = new QAudioOutput(this);
     m_player->setAudioOutput(m_audio);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::onStatusChanged);
-    // Errors are the player's own business: the guide shows nothing and goes on.
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { m_open = false; });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::giveUp);
+    // Some damaged files stall the backend while it looks for their streams, with no error
+    // and no picture: a film still loading this long after play() gives its area back.
+    m_loadingLimit.setSingleShot(true);
+    m_loadingLimit.setInterval(5000);
+    connect(&m_loadingLimit, &QTimer::timeout, this, [this] {
+        if (m_video && m_player->mediaStatus() == QMediaPlayer::LoadingMedia)
+            m_video->hide();
+    });
+}
+
+// Errors are the player's own business: the guide shows no message and goes on. The film
+// area, raised before the player found out, gives way to what lies beneath it, so an
+// unplayable film shows nothing.
+void QtMediaPlayer::giveUp()
+{
+    m_open = false;
+    if (m_video)
+        m_video->hide();
 }
 
 void QtMediaPlayer::open(const QString& logicalPath)
@@ -65,12 +82,15 @@ void QtMediaPlayer::setDisplay(QWidget* window, const QRect& rect)
 
 void QtMediaPlayer::play()
 {
-    if (m_open)
-        m_player->play();
+    if (!m_open)
+        return;
+    m_player->play();
+    m_loadingLimit.start();
 }
 
 void QtMediaPlayer::close()
 {
+    m_loadingLimit.stop();
     if (m_player) {
         m_player->stop();
         m_player->setVideoOutput(static_cast<QObject*>(nullptr));
@@ -83,6 +103,10 @@ void QtMediaPlayer::close()
 
 void QtMediaPlayer::onStatusChanged()
 {
+    if (m_player->mediaStatus() == QMediaPlayer::InvalidMedia) {
+        giveUp();
+        return;
+    }
     if (!m_open || m_ended)
         return;
     if (m_player->mediaStatus() == QMediaPlayer::EndOfMedia) {

@@ -4,6 +4,7 @@
 #include "Services.h"
 
 #include <QPointer>
+#include <QTimer>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -13,7 +14,8 @@ namespace zetron {
 
 // Plays WAV and AVI files. Films play into a video surface laid over a rectangle of a
 // window; sounds need none. Every failure is swallowed, as the guide expects of its
-// players: a missing file, no sound device or no video output leave it silent.
+// players: a missing file, no sound device or no video output leave it silent, and a film
+// that cannot be played leaves its area showing what lies beneath.
 class QtMediaPlayer : public MediaPlayer {
     Q_OBJECT
 public:
@@ -28,10 +30,12 @@ public:
 private:
     void ensurePlayer();
     void onStatusChanged();
+    void giveUp();
 
     QMediaPlayer* m_player = nullptr;
     QAudioOutput* m_audio = nullptr;
     QPointer<QVideoWidget> m_video;
+    QTimer m_loadingLimit;
     bool m_open = false;
     bool m_ended = false;
 };

@@ -40,7 +40,8 @@ signals:
 class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
-    // Shows the contents page of a help file given by its logical path. Failures are silent.
+    // Shows the contents page of a help file given by its logical path. A failure is the
+    // viewer's own to show; the caller hears of none.
     virtual void showContents(const QString& logicalPath) = 0;
 };
 
@@ -71,7 +72,8 @@ public:
     virtual void report(const QString& message) = 0;
 };
 
-// The window system's cursor display counter.
+// The mouse cursor, hidden during the intro. A state, not a counter: hiding it twice and
+// showing it once shows it.
 class CursorService {
 public:
     virtual ~CursorService() = default;
@@ -153,8 +155,8 @@ struct Services {
     std::unique_ptr<Termination> termination;
 };
 
-// The services of the running system: Qt Multimedia players, the desktop opener, Qt's
-// message boxes, the primary screen and the default printer.
+// The services of the running system: Qt Multimedia players, the guide's help window, the
+// desktop opener, Qt's message boxes, the primary screen and the default printer.
 Services systemServices();
 
 } // namespace zetron

@@ -2,40 +2,18 @@
 #include "Services.h"
 
 #include "CupsPrinter.h"
-#include "ProgramFolder.h"
+#include "DesktopShell.h"
+#include "HelpBrowser.h"
 #include "QtMediaPlayer.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 
 namespace zetron {
 
 namespace {
-
-// Hands a file to the desktop's opener. Nothing is reported: a missing file or a desktop
-// without an opener simply shows nothing.
-void openWithDesktop(const QString& logicalPath)
-{
-    const QFileInfo file(resolvePath(logicalPath));
-    if (!file.isFile())
-        return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
-}
-
-class DesktopHelpViewer : public HelpViewer {
-public:
-    void showContents(const QString& logicalPath) override { openWithDesktop(logicalPath); }
-};
-
-class DesktopShell : public Shell {
-public:
-    void openDocument(const QString& logicalPath) override { openWithDesktop(logicalPath); }
-};
 
 class QtMessageBoxes : public MessageBoxes {
 public:
@@ -46,6 +24,8 @@ public:
         box.setWindowTitle(caption);
         QString shown = text;
         shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        // Messages name files and quote data files: never read as markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(shown);
         switch (icon) {
         case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
@@ -80,26 +60,31 @@ private:
     MessageBoxes& m_boxes;
 };
 
-// The window system's display counter: the cursor is hidden while the count is negative.
+// The cursor is hidden or shown, not counted: a second hide while hidden changes nothing,
+// so one show always brings it back.
 class OverrideCursor : public CursorService {
 public:
     void hide() override
     {
-        if (--m_count == -1)
+        if (!std::exchange(m_hidden, true))
             QApplication::setOverrideCursor(Qt::BlankCursor);
     }
     void show() override
     {
-        if (++m_count == 0)
+        if (std::exchange(m_hidden, false))
             QApplication::restoreOverrideCursor();
     }
 
 private:
-    int m_count = 0;
+    bool m_hidden = false;
 };
 
 class PrimaryScreen : public Display {
 public:
+    // The dots per inch that fonts get in the windows' own pixels. Where Qt scales the
+    // windows to a high-DPI desktop this is 96 whatever the desktop's setting (the guide
+    // grows as a whole); only with that scaling off do large fonts show here, and then the
+    // fixed layouts really would break.
     int logicalDpi() const override
     {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -120,7 +105,7 @@ Services systemServices()
     services.createMediaPlayer = [](const QString&, QObject* parent) -> MediaPlayer* {
         return new QtMediaPlayer(parent);
     };
-    services.help = std::make_unique<DesktopHelpViewer>();
+    services.help = std::make_unique<HelpBrowser>();
     services.shell = std::make_unique<DesktopShell>();
     auto messages = std::make_unique<QtMessageBoxes>();
     services.errors = std::make_unique<MessageBoxErrorReport>(*messages);

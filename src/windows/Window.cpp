@@ -92,7 +92,7 @@ void Window::showEvent(QShowEvent* event)
         m_placed = true;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
+            frame.moveCenter(screen->geometry().center());
             move(frame.topLeft());
         }
     }

@@ -45,6 +45,18 @@ struct HoverRule {
     std::function<void()> then = {};        // the window's own further step (a description, a cue)
 };
 
+// Every highlight of `group` but `lit`, as the highlights a hover rule puts out.
+template <typename Group>
+std::vector<PutOut> allBut(const Group& group, const QWidget* lit = nullptr)
+{
+    std::vector<PutOut> putOuts;
+    for (QWidget* picture : group) {
+        if (picture != lit)
+            putOuts.push_back({picture});
+    }
+    return putOuts;
+}
+
 class Window : public QWidget {
     Q_OBJECT
 public:

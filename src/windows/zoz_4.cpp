@@ -10,6 +10,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/richtext/PageFormat.h"
 #include "printing/Printing.h"
+#include "zoz_6.h"
 #include "zoz_7.h"
 
 #include <QPainter>
@@ -140,6 +141,7 @@ TForm4::TForm4(Services& services)
     }
     connect(Label5, &HotSpot::clicked, this, [this] { guarded([this] { Label5Click(); }); });
     connect(Label15, &HotSpot::clicked, this, [this] { guarded([this] { Label15Click(); }); });
+    connect(Label18, &HotSpot::clicked, this, [this] { guarded([this] { Label18Click(); }); });
     for (int index = 0; index < 8; ++index) {
         connect(m_links[index], &HotSpot::clicked, this,
                 [this, index] { guarded([this, index] { sectionJump(7 + index); }); });
@@ -155,22 +157,8 @@ TForm4::TForm4(Services& services)
 void TForm4::declareHoverRules()
 {
     const std::array<Picture*, 6> buttons = {Image5, Image6, Image7, Image8, Image9, Image10};
-    auto buttonsBut = [&](Picture* lit) {
-        std::vector<PutOut> group;
-        for (Picture* picture : buttons) {
-            if (picture != lit)
-                group.push_back({picture});
-        }
-        return group;
-    };
-    auto bulletsBut = [&](Picture* lit) {
-        std::vector<PutOut> group;
-        for (Picture* bullet : m_bullets) {
-            if (bullet != lit)
-                group.push_back({bullet});
-        }
-        return group;
-    };
+    auto buttonsBut = [&](Picture* lit) { return allBut(buttons, lit); };
+    auto bulletsBut = [&](Picture* lit) { return allBut(m_bullets, lit); };
     auto concat = [](std::vector<PutOut> first, const std::vector<PutOut>& second) {
         first.insert(first.end(), second.begin(), second.end());
         return first;
@@ -483,6 +471,22 @@ void TForm4::Label15Click()
     MediaPlayer1->open(ProgramFolder::join(m_filmFolder + film));
     MediaPlayer1->setDisplay(this, kFilmArea);
     MediaPlayer1->play();
+}
+
+// The picture window takes over until its close button; a film on show goes on playing.
+void TForm4::Label18Click()
+{
+    m_latch.clear();
+    Dzwiek(QStringLiteral("listwa"));
+    const content::PictureEntry* picture = content::pictureFor(m_chapterFolder, m_pageIndex + 1);
+    if (!picture)
+        return;
+    m_picturePath = QString::fromLatin1(picture->file);
+    m_pictureCaption = QString::fromUtf8(picture->caption);
+    m_picturePath = ProgramFolder::join(m_picturePath);
+    Image31->hide();
+    Form6->P_start(m_picturePath, m_pictureCaption);
+    Form6->showWindow();
 }
 
 void TForm4::MediaPlayer1Notify()

@@ -77,6 +77,7 @@ private:
     void Label3Click();
     void Label5Click();
     void Label15Click();
+    void Label18Click();
     void MediaPlayer1Notify();
 
     void buildSectionPanels();

@@ -2,26 +2,137 @@
 #pragma once
 
 #include "Window.h"
+#include "content/Records.h"
 #include "platform/CuePlayer.h"
+#include "platform/richtext/RichEdit.h"
+
+#include <array>
+#include <optional>
+
+class QLineEdit;
 
 namespace zetron {
+
+class HotSpot;
+class Picture;
+class Shape;
+class ListGrid;
+class TextLabel;
 
 class TForm5 : public Window {
     Q_OBJECT
 public:
     explicit TForm5(Services& services);
 
+    // The dictionary: the main menu calls Start_Slownik, then Startuj, then shows the window.
+    // Startuj reports its own file errors, so the window opens whatever it found.
+    void Start_Slownik();   // the controls of the dictionary mode
+    void Startuj();         // checks the file, fills the list, shows the first entry
+
+    // The quiz: the main menu calls Start_Quiz, then shows the window.
+    void Start_Quiz();      // the category choice
+
     // Plays a cue of the window's table and sets the latch.
     void Dzwiek(const QString& name);
     // Plays a quiz result sound on the second player; the latch is left alone.
     void Dzwiek_N(const QString& name);
 
+    // What printing and the tests read of the dictionary.
+    const QString& Plik_Hasla() const { return m_plikHasla; } // "kt_08\" + definition file; empty: no entry
+    const QImage* entryPicture() const;                       // the picture of Image8 while it is shown
+    const richtext::RichEdit& RichEdit1() const { return m_richEdit; }
     bool CuePlayed() const { return m_latch.CuePlayed(); }
 
+    // What the tests read of the quiz.
+    int Kategoria() const { return m_kategoria; }
+    bool Quiz_Trwa() const { return m_quizTrwa; }
+    int Odpowiedz() const { return m_odpowiedz; }
+    const QString& Plik_Pytan() const { return m_plikPytan; }
+    int Nr_Pytania() const { return m_nrPytania; }
+    int Ostatnie_Pytanie() const { return m_ostatniePytanie; }
+    int Punkty() const { return m_punkty; }
+    int Dobra_Odp() const { return m_dobraOdp; }
+    bool Wynik_Pokazany() const { return m_wynikPokazany; }
+
 private:
+    void declareHoverRules();
+    std::array<Picture*, 7> highlights() const;
+    void Wylacz_BMP();      // puts out every highlight of the window
+
+    // The dictionary.
+    void Odswierz_Tabele(); // fills the list with every headword, in file order
+    void Szukaj();          // shows the first entry whose headword begins with the search text
+    void Pokaz_Haslo(const content::THaslo& entry, bool whitePageFirst);
+    void whitenPage();
+    void forgetEntry();
+    void StringGrid1Click();
+    void Label2Click();
+    void Label3Click();
+    void Label4Click();
+    void Label5Click();
+    void Label6Click();
+
+    // The quiz.
+    void optionClicked(int option);
+    void showTick(int option);
+    void Label8Click();
+    void Label9Click();
+    std::optional<FileError> showQuestion(const content::TPytanie& question);
+    std::optional<FileError> showResult();
+    Picture* tick(int option) const;
+
+    // Dictionary state.
+    QString m_plikHasla;
     CueLatch m_latch;
-    MediaPlayer* MediaPlayer1; // cue player
-    MediaPlayer* MediaPlayer2; // quiz result player
+
+    // Quiz state.
+    int m_kategoria = 0;
+    bool m_quizTrwa = false;
+    int m_odpowiedz = 0;
+    QString m_plikPytan;
+    int m_nrPytania = 0;
+    int m_ostatniePytanie = 0;
+    int m_punkty = 0;
+    int m_dobraOdp = 0;
+    bool m_wynikPokazany = false;
+
+    // Controls, bottom to top.
+    Picture* Image1;     // window artwork: orange band, yellow list panel, white page area, green band
+    TextLabel* Label1;   // title "SŁOWNIK"
+    Picture* Image2;     // highlight: help
+    Picture* Image3;     // highlight: about
+    Picture* Image4;     // highlight: main menu
+    Picture* Image5;     // highlight: print
+    Picture* Image6;     // highlight: search
+    Picture* Image7;     // the definition page
+    Picture* Image8;     // the entry's picture, or the question's or the verdict's
+    Picture* Image9;     // the white page, outside the client area
+    HotSpot* Label2;     // help button
+    HotSpot* Label3;     // about button
+    HotSpot* Label4;     // back to the main menu
+    HotSpot* Label5;     // print button
+    HotSpot* Label6;     // search button
+    Picture* Image10;    // the quiz picture over the list panel
+    TextLabel* Label7;   // the chosen category's caption
+    Picture* Image11;    // yellow patch over the search button
+    Picture* Image12;    // START
+    Picture* Image13;    // highlight: START
+    HotSpot* Label8;     // START button
+    Picture* Image14;    // Dalej, over the print button
+    Picture* Image15;    // highlight: Dalej
+    HotSpot* Label9;     // Dalej button
+    Shape* Shape2;       // grey disc over Dalej while it is not available
+    Shape* Shape4;       // lower green line under the text
+    Shape* Shape3;       // upper green line under the text
+    TextLabel* Label10;  // instruction, question or result
+    std::array<Picture*, 6> m_optionMarks; // Image16 .. Image21: bullet, tick of options 1, 2, 3
+    std::array<HotSpot*, 3> m_options;     // Label11 .. Label13: the option buttons
+    std::array<TextLabel*, 3> m_answers;   // Label15 .. Label17: the option texts
+    ListGrid* StringGrid1; // the headwords
+    QLineEdit* Edit1;        // the search box
+    richtext::RichEdit m_richEdit; // RichEdit1: holds the definition being drawn
+    MediaPlayer* MediaPlayer1;     // cue player
+    MediaPlayer* MediaPlayer2;     // quiz result player
     CuePlayer m_cues;
     CuePlayer m_resultCues;
 };

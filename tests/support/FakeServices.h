@@ -80,9 +80,10 @@ public:
 
 class FakeCursor : public CursorService {
 public:
-    int counter = 0;
-    void hide() override { --counter; }
-    void show() override { ++counter; }
+    bool hidden = false;
+    QStringList calls; // "hide", "show" in order
+    void hide() override { hidden = true; calls << QStringLiteral("hide"); }
+    void show() override { hidden = false; calls << QStringLiteral("show"); }
 };
 
 class FakeDisplay : public Display {

@@ -2,11 +2,11 @@
 #include "GuideFixture.h"
 
 #include "content/Catalogue.h"
-#include "platform/ProgramFolder.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
-#include <QWidget>
 
 namespace zetron::testing {
 
@@ -48,25 +48,28 @@ GuideFixture::GuideFixture(bool withChapters)
 GuideFixture::GuideFixture(bool withChapters, const QStringList& realPlayers)
 {
     fakes.realPlayers = realPlayers;
-    ProgramFolder::setPath(content.path());
     if (withChapters)
         writeChapterFixture(content.path());
     guide = std::make_unique<Guide>(fakes.take());
     guide->createWindows();
 }
 
-GuideFixture::~GuideFixture()
+void GuideFixture::writeFile(const QString& relative, const QByteArray& bytes) const
 {
-    guide.reset();
-    ProgramFolder::setPath(QString());
+    QDir().mkpath(QFileInfo(path(relative)).path());
+    QFile file(path(relative));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(relative));
 }
 
-QString saveWindowPicture(QWidget* widget, const QString& name)
+void GuideFixture::writePicture(const QString& relative, QSize size, const QColor& colour) const
 {
-    QDir().mkpath(QStringLiteral(ZETRON_TEST_ARTIFACTS));
-    const QString file = QStringLiteral(ZETRON_TEST_ARTIFACTS "/") + name + QStringLiteral(".png");
-    widget->grab().save(file);
-    return file;
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    picture.save(&bytes, "BMP");
+    writeFile(relative, bytes.data());
 }
 
 } // namespace zetron::testing

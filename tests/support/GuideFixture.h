@@ -3,8 +3,12 @@
 #pragma once
 
 #include "FakeServices.h"
+#include "PageImages.h"
+#include "ScopedProgramFolder.h"
 #include "app/Guide.h"
 
+#include <QByteArray>
+#include <QColor>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -27,18 +31,20 @@ public:
     explicit GuideFixture(bool withChapters = true);
     // The players named in `realPlayers` are the system's real media players, not fakes.
     GuideFixture(bool withChapters, const QStringList& realPlayers);
-    ~GuideFixture();
 
     FakeServices fakes;
     QTemporaryDir content;
+    ScopedProgramFolder folder{content.path()}; // set before the guide, restored after it
     std::unique_ptr<Guide> guide;
 
     FakeMediaPlayer* player(const QString& name) const { return fakes.players.value(name); }
     QString path(const QString& relative) const { return content.path() + QLatin1Char('/') + relative; }
-};
 
-// Saves a picture of a widget under the test artifacts folder, for a reviewer to look at.
-// Returns the file written.
-QString saveWindowPicture(QWidget* widget, const QString& name);
+    // Writes a file of the content folder, with the folders it lies in; the test run stops
+    // when it cannot.
+    void writeFile(const QString& relative, const QByteArray& bytes) const;
+    // A BMP of one colour.
+    void writePicture(const QString& relative, QSize size, const QColor& colour) const;
+};
 
 } // namespace zetron::testing

@@ -228,9 +228,4 @@ QByteArray aviFileBytes(const AviFilm& film)
     return riff.take();
 }
 
-void writeAviFile(const QString& path, const AviFilm& film)
-{
-    saveDemoFile(path, aviFileBytes(film));
-}
-
 } // namespace zetron::demo

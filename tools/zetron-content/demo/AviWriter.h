@@ -23,7 +23,4 @@ struct AviFilm {
 // and the 'idx1' index that marks every picture as a key frame.
 QByteArray aviFileBytes(const AviFilm& film);
 
-// Writes the film; throws DemoError naming the file when it cannot be written.
-void writeAviFile(const QString& path, const AviFilm& film);
-
 } // namespace zetron::demo

@@ -5,23 +5,33 @@
 #include <QFile>
 #include <QStringDecoder>
 
-// The data files are a resource of the static tool library, so they must be registered by
-// hand; the macro has to be used outside any namespace.
-static void registerDemoData()
-{
-    Q_INIT_RESOURCE(demo_data);
-}
-
 namespace zetron::demo {
+
+std::optional<QByteArray> demoData(const QString& name)
+{
+    QFile file(QStringLiteral(":/demo/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
 
 QByteArray demoDataFile(const QString& name)
 {
-    static const bool registered = (registerDemoData(), true);
-    Q_UNUSED(registered);
-    QFile file(QStringLiteral(":/demo/data/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DemoError{QStringLiteral("brak pliku danych demo/data/%1 w programie").arg(name)};
-    return file.readAll();
+    std::optional<QByteArray> data = demoData(name);
+    if (!data)
+        throw DemoError{QStringLiteral("brak pliku danych demo/%1 w programie").arg(name)};
+    return *std::move(data);
+}
+
+QByteArray dataInputs(const QStringList& names)
+{
+    QByteArray inputs;
+    for (const QString& name : names) {
+        const QByteArray data = demoDataFile(name);
+        // each file's name and length go first, so that no two lists give the same bytes
+        inputs += name.toUtf8() + '\0' + QByteArray::number(data.size()) + '\0' + data;
+    }
+    return inputs;
 }
 
 QString utf8Text(const QByteArray& bytes, const QString& sourceName)

@@ -1,5 +1,5 @@
-// The data files of the demo content (demo/data), compiled into the tool, and the reading of
-// their common formats.
+// The data files of the demo generator (demo/text, demo/data), compiled into it, and the
+// reading of their common formats.
 #pragma once
 
 #include <QByteArray>
@@ -7,11 +7,20 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace zetron::demo {
 
-// The bytes of data file `name` ("slownik.tsv"). Throws DemoError when the tool was built
-// without it.
+// The bytes of data file `name`, named below demo/ ("data/slownik.tsv", "text/kt_01.txt");
+// nothing when the generator was built without it.
+std::optional<QByteArray> demoData(const QString& name);
+
+// The same for a file that must be there: throws DemoError naming a missing one.
 QByteArray demoDataFile(const QString& name);
+
+// The named data files as the inputs of a group (DemoGroups.h); throws DemoError naming a
+// missing one.
+QByteArray dataInputs(const QStringList& names);
 
 // `bytes` as UTF-8 text. Throws DemoError naming `sourceName` when they are not UTF-8.
 QString utf8Text(const QByteArray& bytes, const QString& sourceName);

@@ -2,11 +2,11 @@
 
 #include "DemoData.h"
 #include "Demo.h"
+#include "DemoFiles.h"
 #include "SubjectPictures.h"
 
 #include "platform/ProgramFolder.h"
 
-#include <QFile>
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
@@ -55,13 +55,6 @@ void checkName(const QString& name, int capacity, const QString& field, const QS
     if (name.size() > capacity)
         throw DemoError{dataError(sourceName, row.line,
                                   QStringLiteral("%1 „%2” ma więcej niż %3 znaków").arg(field, name).arg(capacity))};
-}
-
-void writeBytes(const QDir& root, const QString& name, const QByteArray& bytes)
-{
-    QFile file(root.filePath(QString(name).replace(u'\\', u'/')));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
-        throw DemoError{QStringLiteral("nie można zapisać pliku „%1”: %2").arg(name, file.errorString())};
 }
 
 } // namespace
@@ -158,9 +151,9 @@ QByteArray definitionFileBytes(const Definition& definition)
 void writeDictionaryContent(const QDir& root)
 {
     const QList<DictionaryEntry> entries =
-        parseDictionaryTsv(demoDataFile(QStringLiteral("slownik.tsv")), kDictionarySource);
+        parseDictionaryTsv(demoDataFile(QStringLiteral("data/slownik.tsv")), kDictionarySource);
     const QList<Definition> definitions =
-        parseDefinitions(demoDataFile(QStringLiteral("definitions.txt")), kDefinitionsSource);
+        parseDefinitions(demoDataFile(QStringLiteral("data/definitions.txt")), kDefinitionsSource);
     const QList<PictureRow> rows = pictureRows();
 
     // Everything is matched and encoded first, so that a fault in the data leaves no
@@ -213,10 +206,8 @@ void writeDictionaryContent(const QDir& root)
         files.append({kFolder + definition.name, definitionFileBytes(definition)});
     }
 
-    if (!root.mkpath(QStringLiteral("kt_08")))
-        throw DemoError{QStringLiteral("nie można utworzyć katalogu „%1”").arg(root.filePath(QStringLiteral("kt_08")))};
     for (const auto& [name, bytes] : files)
-        writeBytes(root, name, bytes);
+        writeDemoFile(root, name, bytes);
     for (const PictureRow* row : pictures)
         writeSubjectPicture(root, *row);
 }

@@ -1,22 +1,29 @@
 // What each page film is about: the title drawn in its title strip and the sentences the
-// narrator speaks in its "mov_spk" version.
+// narrator speaks in its "mov_spk" version, kept in demo/text/films.txt.
 #pragma once
 
+#include <QList>
 #include <QString>
 
-#include <span>
+#include <optional>
 
 namespace zetron::demo {
 
 struct FilmScript {
-    const char* file;       // the film's file name, as the film table has it
-    const char* title;      // UTF-8
-    const char* narration;  // UTF-8; one or two sentences, numbers written out for speech
+    QString file;       // the film's file name, as the film table has it
+    QString title;
+    QString narration;  // one or two sentences, numbers written out for speech
 };
 
-std::span<const FilmScript> filmScripts();
+// Parses a film script file: each film starts with "=== FILE", its title follows as
+// "# TITLE" and the narration takes the lines after it, joined by spaces. Blank lines are
+// ignored. `fileName` only names the file in errors. Throws DemoError on a malformed file.
+QList<FilmScript> parseFilmScripts(const QString& text, const QString& fileName);
 
-// The script of a film file name (exact match), or nullptr.
-const FilmScript* filmScriptFor(const QString& file);
+// The scripts of demo/text/films.txt; throws DemoError when the file is missing or malformed.
+QList<FilmScript> filmScripts();
+
+// The script of a film file name (exact match) among `scripts`.
+std::optional<FilmScript> filmScriptFor(const QList<FilmScript>& scripts, const QString& file);
 
 } // namespace zetron::demo

@@ -1,4 +1,4 @@
-// The pieces of writeFilms, one film at a time. The "mov" and "mov_spk" folders must exist.
+// One page film of the demo content, in both versions.
 #pragma once
 
 #include "FilmScripts.h"
@@ -9,13 +9,10 @@
 
 namespace zetron::demo {
 
-// Writes "mov/<file>" (one animation cycle with its own tune) and "mov_spk/<file>" (the same
-// pictures in a loop for as long as the narrator speaks). `chapterFolder` chooses the motif
-// and the colours.
+// Writes "mov\<file>" (one animation cycle with its own tune) and "mov_spk\<file>" (the same
+// pictures in a loop for as long as the narrator speaks) below `root`. `chapterFolder`
+// chooses the motif and the colours.
 void writePageFilm(const QDir& root, const QString& chapterFolder, const FilmScript& script,
                    SpeechSynth& speech);
-
-// Writes the intro film "mov/start.avi".
-void writeIntroFilm(const QDir& root);
 
 } // namespace zetron::demo

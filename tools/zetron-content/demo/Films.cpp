@@ -3,25 +3,19 @@
 #include "Demo.h"
 
 #include "AviWriter.h"
+#include "DemoFiles.h"
 #include "FilmFrames.h"
 #include "FilmScripts.h"
 #include "FilmWriter.h"
 #include "SpeechSynth.h"
 #include "SynthMusic.h"
-#include "WavWriter.h"
 
 #include "content/MediaTables.h"
 
-#include <QDir>
 #include <QSet>
-#include <QSemaphore>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
-#include <mutex>
 #include <optional>
-#include <vector>
 
 namespace zetron::demo {
 
@@ -36,36 +30,6 @@ constexpr int kSamplesPerFrame = kSampleRate / kFilmFramesPerSecond;
 // The narrator starts after a short breath; the picture stays a moment after the last word.
 constexpr int kSpeechLead = kSampleRate / 5;
 constexpr int kSpeechTail = kSampleRate * 3 / 10;
-
-struct FilmJob {
-    QString chapterFolder;
-    const FilmScript* script = nullptr;
-};
-
-QString filmPath(const QDir& root, const QString& folder, const QString& file)
-{
-    return root.filePath(folder + QLatin1Char('/') + file);
-}
-
-// Two pages share some films; each file is written once, with the first page's chapter.
-std::vector<FilmJob> filmJobs(const QDir& root)
-{
-    std::vector<FilmJob> jobs;
-    QSet<QString> seen;
-    for (const content::FilmEntry& entry : content::filmTable()) {
-        const QString file = QString::fromLatin1(entry.file);
-        if (seen.contains(file))
-            continue;
-        seen.insert(file);
-        const FilmScript* script = filmScriptFor(file);
-        if (!script) {
-            throw DemoError{QStringLiteral("Brak tytułu i komentarza dla filmu „%1”.")
-                                .arg(QDir::toNativeSeparators(filmPath(root, QStringLiteral("mov"), file)))};
-        }
-        jobs.push_back({QString::fromLatin1(entry.folder), script});
-    }
-    return jobs;
-}
 
 QList<QByteArray> looped(const QList<QByteArray>& cycle, qsizetype count)
 {
@@ -91,26 +55,24 @@ PcmSamples narrationTrack(const PcmSamples& speech)
 void writePageFilm(const QDir& root, const QString& chapterFolder, const FilmScript& script,
                    SpeechSynth& speech)
 {
-    const QString file = QString::fromUtf8(script.file);
-    const QString musicPath = filmPath(root, QStringLiteral("mov"), file);
-    const QString spokenPath = filmPath(root, QStringLiteral("mov_spk"), file);
+    const QString musicName = QStringLiteral("mov\\") + script.file;
+    const QString spokenName = QStringLiteral("mov_spk\\") + script.file;
     // espeak-ng speaks in its own process while this thread draws.
-    auto recording = speech.start(QString::fromUtf8(script.narration), spokenPath);
+    auto recording = speech.start(script.narration, spokenName);
 
     AviFilm film;
     film.width = kFilmWidth;
     film.height = kFilmHeight;
     film.framesPerSecond = kFilmFramesPerSecond;
-    const QList<QByteArray> cycle =
-        pageFilmFrames(chapterFolder, file, QString::fromUtf8(script.title), kLoopFrames);
+    const QList<QByteArray> cycle = pageFilmFrames(chapterFolder, script.file, script.title, kLoopFrames);
 
     film.frames = cycle;
-    film.audio = filmTune(file, double(kLoopFrames) / kFilmFramesPerSecond);
-    writeAviFile(musicPath, film);
+    film.audio = filmTune(script.file, double(kLoopFrames) / kFilmFramesPerSecond);
+    writeDemoFile(root, musicName, aviFileBytes(film));
 
     film.audio = narrationTrack(recording->finish());
     film.frames = looped(cycle, film.audio.size() / kSamplesPerFrame);
-    writeAviFile(spokenPath, film);
+    writeDemoFile(root, spokenName, aviFileBytes(film));
 }
 
 void writeIntroFilm(const QDir& root)
@@ -122,54 +84,38 @@ void writeIntroFilm(const QDir& root)
     const int frames = int(kIntroSeconds * kFilmFramesPerSecond);
     film.frames = introFilmFrames(frames, kIntroLogoAt);
     film.audio = introTune(kIntroSeconds, kIntroLogoAt);
-    writeAviFile(filmPath(root, QStringLiteral("mov"), QStringLiteral("start.avi")), film);
+    writeDemoFile(root, QStringLiteral("mov\\start.avi"), aviFileBytes(film));
 }
 
-void writeFilms(const QDir& root)
+std::vector<DemoGroup> pageFilmGroups()
 {
-    makeDemoFolder(root, QStringLiteral("mov"));
-    makeDemoFolder(root, QStringLiteral("mov_spk"));
-    const std::vector<FilmJob> jobs = filmJobs(root);
-    // Checked before any drawing, so a missing espeak-ng is reported at once.
-    SpeechSynth speech;
-
-    // The intro is the longest single piece of work, so it goes first.
-    const int total = int(jobs.size()) + 1;
-    std::atomic<int> next{0};
-    std::atomic<bool> failed{false};
-    std::mutex errorLock;
-    std::optional<DemoError> firstError;
-    auto work = [&] {
-        for (int i = next++; i < total && !failed; i = next++) {
-            try {
-                if (i == 0)
-                    writeIntroFilm(root);
-                else
-                    writePageFilm(root, jobs[std::size_t(i - 1)].chapterFolder,
-                                  *jobs[std::size_t(i - 1)].script, speech);
-            } catch (const DemoError& error) {
-                const std::lock_guard lock(errorLock);
-                if (!firstError)
-                    firstError = error;
-                failed = true;
-            }
-        }
-    };
-    // The workers run in Qt's global pool on purpose: the raster engine spreads large fills
-    // over that pool unless the painting thread is one of its own, and with every core
-    // already drawing a frame that spreading only adds hand-offs between threads.
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int threads = std::clamp(pool.maxThreadCount(), 1, 4);
-    QSemaphore finished;
-    for (int t = 0; t < threads; ++t) {
-        pool.start([&] {
-            work();
-            finished.release();
-        });
+    const QList<FilmScript> scripts = filmScripts();
+    std::vector<DemoGroup> groups;
+    QSet<QString> seen;
+    for (const content::FilmEntry& entry : content::filmTable()) {
+        // Two pages share some films; each file is written once, with the first page's chapter.
+        const QString file = QString::fromLatin1(entry.file);
+        if (seen.contains(file))
+            continue;
+        seen.insert(file);
+        const QString chapterFolder = QString::fromLatin1(entry.folder);
+        const std::optional<FilmScript> script = filmScriptFor(scripts, file);
+        const QByteArray inputs = script
+            ? (chapterFolder + u'\n' + script->title + u'\n' + script->narration).toUtf8()
+            : QByteArray();
+        groups.push_back({.name = QStringLiteral("film-") + file,
+                          .code = QStringLiteral("Films.cpp"),
+                          .inputs = inputs,
+                          .write = [chapterFolder, file, script](const QDir& root) {
+                              if (!script) {
+                                  throw DemoError{QStringLiteral("Brak tytułu i komentarza dla filmu „mov\\%1” w pliku demo/text/films.txt.")
+                                                      .arg(file)};
+                              }
+                              SpeechSynth speech;
+                              writePageFilm(root, chapterFolder, *script, speech);
+                          }});
     }
-    finished.acquire(threads);
-    if (firstError)
-        throw *firstError;
+    return groups;
 }
 
 } // namespace zetron::demo

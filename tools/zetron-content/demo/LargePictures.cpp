@@ -1,6 +1,7 @@
 #include "LargePictures.h"
 
 #include "Demo.h"
+#include "DemoFiles.h"
 #include "LargePlates.h"
 #include "MotifPainting.h"
 #include "Motifs.h"
@@ -9,7 +10,6 @@
 #include "content/MediaTables.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -341,12 +341,8 @@ void writeQuizIndexPictures(const QString& contentDir)
                                 .arg(picture.line)
                                 .arg(picture.file)};
         }
-        if (!root.mkpath(parts->first))
-            throw DemoError{QStringLiteral("nie można utworzyć katalogu „%1”").arg(root.filePath(parts->first))};
         const QImage image = drawLargePicture(picture.subject, extraPictureCaption(picture.file), picture.size);
-        QFile file(root.filePath(parts->first + u'/' + parts->second));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !image.save(&file, "BMP") || !file.flush())
-            throw DemoError{QStringLiteral("nie można zapisać pliku „%1”: %2").arg(picture.file, file.errorString())};
+        writeDemoFile(root, parts->first + u'\\' + parts->second, image);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "PageMarkup.h"
 
 #include "Demo.h"
+#include "DemoData.h"
 
 #include <QStringList>
 
@@ -35,7 +36,7 @@ void append(PageLine& line, const QString& text, SpanStyle style)
 
 [[noreturn]] void fail(const QString& fileName, int lineNumber, const QString& what)
 {
-    throw DemoError{QStringLiteral("plik %1, wiersz %2: %3").arg(fileName).arg(lineNumber).arg(what)};
+    throw DemoError{dataError(fileName, lineNumber, what)};
 }
 
 // Builds the blocks of one page from its lines as they come.

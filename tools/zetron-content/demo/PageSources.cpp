@@ -1,16 +1,7 @@
 #include "PageSources.h"
 
 #include "Demo.h"
-
-#include <QFile>
-#include <QStringDecoder>
-
-// The texts are a resource of the static tool library, so they must be registered by hand;
-// the macro has to be used outside any namespace.
-static void registerDemoTexts()
-{
-    Q_INIT_RESOURCE(demo_text);
-}
+#include "DemoData.h"
 
 namespace zetron::demo {
 
@@ -30,21 +21,22 @@ QString pageFileName(const content::Chapter& chapter, int page)
 
 } // namespace
 
+QString chapterDataName(const content::Chapter& chapter)
+{
+    return QStringLiteral("text/%1.txt").arg(folderStem(chapter));
+}
+
 QString chapterTextName(const content::Chapter& chapter)
 {
-    return QStringLiteral("demo/text/%1.txt").arg(folderStem(chapter));
+    return QStringLiteral("demo/") + chapterDataName(chapter);
 }
 
 std::optional<QString> chapterText(const content::Chapter& chapter)
 {
-    static const bool registered = (registerDemoTexts(), true);
-    Q_UNUSED(registered);
-    QFile file(QStringLiteral(":/demo/text/%1.txt").arg(folderStem(chapter)));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> data = demoData(chapterDataName(chapter));
+    if (!data)
         return std::nullopt;
-    // the decoder also drops a byte order mark that an editor may have put first
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    return QString(decoder(file.readAll()));
+    return utf8Text(*data, chapterTextName(chapter));
 }
 
 QList<PageText> chapterPages(const content::Chapter& chapter, const QString& text)

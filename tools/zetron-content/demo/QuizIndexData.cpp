@@ -1,17 +1,9 @@
 #include "QuizIndexData.h"
 
 #include "Demo.h"
+#include "DemoData.h"
 
-#include <QFile>
-#include <QStringDecoder>
 #include <QStringList>
-
-// The tables are a resource of the static tool library, so they must be registered by hand;
-// the macro has to be used outside any namespace.
-static void registerQuizIndexData()
-{
-    Q_INIT_RESOURCE(quiz_index);
-}
 
 namespace zetron::demo {
 
@@ -21,20 +13,17 @@ const QString kPicturesTable = QStringLiteral("pictures_extra.tsv");
 
 [[noreturn]] void fail(int line, const QString& what)
 {
-    throw DemoError{QStringLiteral("demo/data/%1, wiersz %2: %3").arg(kPicturesTable).arg(line).arg(what)};
+    throw DemoError{dataError(QStringLiteral("demo/data/") + kPicturesTable, line, what)};
 }
 
 } // namespace
 
 std::optional<QString> quizIndexDataText(const QString& fileName)
 {
-    static const bool registered = (registerQuizIndexData(), true);
-    Q_UNUSED(registered);
-    QFile file(QStringLiteral(":/demo/data/") + fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> data = demoData(QStringLiteral("data/") + fileName);
+    if (!data)
         return std::nullopt;
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    return QString(decoder(file.readAll()));
+    return utf8Text(*data, QStringLiteral("demo/data/") + fileName);
 }
 
 QList<ExtraPicture> extraPictures()

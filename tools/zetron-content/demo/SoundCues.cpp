@@ -1,12 +1,11 @@
 // The sound cues of the demo content: every WAV file the cue tables name, each a short
 // synthesised sound that fits its cue's name.
 #include "Demo.h"
+#include "DemoFiles.h"
 #include "Synth.h"
 #include "WavWriter.h"
 
 #include "content/CueTables.h"
-
-#include <QDir>
 
 #include <algorithm>
 #include <functional>
@@ -305,17 +304,13 @@ const std::map<QString, Recipe>& recipes()
 
 void writeSoundCues(const QDir& root)
 {
-    makeDemoFolder(root, QStringLiteral("fx"));
     for (const char* const entry : content::allCueFiles()) {
-        // The tables write "fx\fx_l1.wav"; the file goes to the same place on this system.
-        const QString relative = QString::fromLatin1(entry).replace(QLatin1Char('\\'), QLatin1Char('/'));
-        const QString path = root.filePath(relative);
-        const auto recipe = recipes().find(relative.section(QLatin1Char('/'), -1));
-        if (recipe == recipes().end()) {
-            throw DemoError{QStringLiteral("Brak przepisu na dźwięk pliku „%1”.")
-                                .arg(QDir::toNativeSeparators(path))};
-        }
-        writeWavFile(path, recipe->second());
+        // The tables name "fx\fx_l1.wav"; the file goes to the same place on this system.
+        const QString name = QString::fromLatin1(entry);
+        const auto recipe = recipes().find(name.section(QLatin1Char('\\'), -1));
+        if (recipe == recipes().end())
+            throw DemoError{QStringLiteral("Brak przepisu na dźwięk pliku „%1”.").arg(name)};
+        writeDemoFile(root, name, wavFileBytes(recipe->second()));
     }
 }
 

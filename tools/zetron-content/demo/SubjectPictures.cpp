@@ -2,14 +2,13 @@
 
 #include "DemoData.h"
 #include "Demo.h"
+#include "DemoFiles.h"
 #include "MotifPainting.h"
 #include "Motifs.h"
 #include "SubjectDrawings.h"
 
 #include "platform/ProgramFolder.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRegularExpression>
@@ -224,7 +223,7 @@ QList<PictureRow> parsePictureRows(const QByteArray& tsv, const QString& sourceN
 
 QList<PictureRow> pictureRows()
 {
-    return parsePictureRows(demoDataFile(QStringLiteral("pictures.tsv")), QStringLiteral("demo/data/pictures.tsv"));
+    return parsePictureRows(demoDataFile(QStringLiteral("data/pictures.tsv")), QStringLiteral("demo/data/pictures.tsv"));
 }
 
 void writeSubjectPicture(const QDir& root, const PictureRow& row)
@@ -235,13 +234,7 @@ void writeSubjectPicture(const QDir& root, const PictureRow& row)
                             .arg(row.subject, row.file)
                             .arg(row.line)};
     }
-    const QString path = root.filePath(QString(row.file).replace(u'\\', u'/'));
-    const QString folder = QFileInfo(path).path();
-    if (!QDir().mkpath(folder))
-        throw DemoError{QStringLiteral("nie można utworzyć katalogu „%1”").arg(folder)};
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !image.save(&file, "BMP") || !file.flush())
-        throw DemoError{QStringLiteral("nie można zapisać pliku „%1”: %2").arg(row.file, file.errorString())};
+    writeDemoFile(root, row.file, image);
 }
 
 } // namespace zetron::demo

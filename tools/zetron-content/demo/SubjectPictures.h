@@ -42,7 +42,7 @@ QList<PictureRow> parsePictureRows(const QByteArray& tsv, const QString& sourceN
 // The picture list compiled into the tool (data/pictures.tsv).
 QList<PictureRow> pictureRows();
 
-// Draws `row` and writes it under `root` as a 24-bit Windows bitmap; the folder must exist.
+// Draws `row` and writes it under `root` as a 24-bit Windows bitmap.
 // Throws DemoError for a subject without a drawing or a file that cannot be written.
 void writeSubjectPicture(const QDir& root, const PictureRow& row);
 

@@ -1,10 +1,6 @@
 // RIFF WAVE files for the sound cues, and the reader for the narrations espeak-ng records.
 #include "WavWriter.h"
 
-#include "Demo.h"
-
-#include <QDir>
-#include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -82,11 +78,6 @@ QByteArray wavFileBytes(const PcmSamples& samples, int sampleRate)
     return out;
 }
 
-void writeWavFile(const QString& path, const PcmSamples& samples)
-{
-    saveDemoFile(path, wavFileBytes(samples));
-}
-
 std::optional<PcmSamples> readWavSamples(const QByteArray& bytes)
 {
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
@@ -125,24 +116,6 @@ std::optional<PcmSamples> readWavSamples(const QByteArray& bytes)
         at = body + declared + (declared & 1);
     }
     return std::nullopt;
-}
-
-void saveDemoFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()
-        || !file.flush()) {
-        throw DemoError{QStringLiteral("Nie można zapisać pliku „%1”.")
-                            .arg(QDir::toNativeSeparators(path))};
-    }
-}
-
-void makeDemoFolder(const QDir& root, const QString& relative)
-{
-    if (!root.mkpath(relative)) {
-        throw DemoError{QStringLiteral("Nie można utworzyć katalogu „%1”.")
-                            .arg(QDir::toNativeSeparators(root.filePath(relative)))};
-    }
 }
 
 } // namespace zetron::demo

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDir>
 #include <QList>
 #include <QString>
 
@@ -18,20 +17,10 @@ using PcmSamples = QList<qint16>;
 // A complete WAVE file: RIFF header, a 16-byte PCM "fmt " chunk and the "data" chunk.
 QByteArray wavFileBytes(const PcmSamples& samples, int sampleRate = kSampleRate);
 
-// Writes a WAVE file; throws DemoError naming the file when it cannot be written.
-void writeWavFile(const QString& path, const PcmSamples& samples);
-
 // Reads the samples of a 16-bit PCM WAVE file (as espeak-ng writes them), mixing several
 // channels down to one and resampling to kSampleRate. A "data" size larger than the file
 // (streaming writers leave it at its maximum) is cut to what is there. Anything that is not
 // 16-bit PCM gives nullopt.
 std::optional<PcmSamples> readWavSamples(const QByteArray& bytes);
-
-// Writes `bytes` as the whole content of `path`; throws DemoError naming the file. Shared by
-// the sound and film writers so that every failure reads the same.
-void saveDemoFile(const QString& path, const QByteArray& bytes);
-
-// Creates `relative` below `root`; throws DemoError naming the folder.
-void makeDemoFolder(const QDir& root, const QString& relative);
 
 } // namespace zetron::demo

@@ -1,0 +1,19 @@
+// The figure a benchmark prints for its target: the best of ten runs, in milliseconds.
+#pragma once
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+template <typename Work>
+double bestOfMs(Work work)
+{
+    double best = 1e9;
+    for (int run = 0; run < 10; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}

@@ -1,0 +1,173 @@
+// The guide's own help viewer.
+#include "HelpBrowser.h"
+
+#include "ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace zetron {
+
+namespace {
+
+QToolButton* toolButton(QWidget* parent, const QString& name, const QString& text,
+                        QStyle::StandardPixmap icon, const QKeySequence& key)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setShortcut(key);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow()
+    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
+    , m_browser(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setWindowTitle(QStringLiteral("ZETRON – Pomoc"));
+    setWindowModality(Qt::NonModal);
+    resize(680, 540);
+    setMinimumSize(420, 300);
+
+    m_contents = toolButton(this, QStringLiteral("contents"), QStringLiteral("Spis treści"),
+                            QStyle::SP_DirHomeIcon, QKeySequence(Qt::ALT | Qt::Key_Home));
+    m_back = toolButton(this, QStringLiteral("back"), QStringLiteral("Wstecz"),
+                        QStyle::SP_ArrowBack, QKeySequence::Back);
+    m_forward = toolButton(this, QStringLiteral("forward"), QStringLiteral("Dalej"),
+                           QStyle::SP_ArrowForward, QKeySequence::Forward);
+    connect(m_contents, &QToolButton::clicked, m_browser, &QTextBrowser::home);
+    connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
+
+    m_browser->setObjectName(QStringLiteral("browser"));
+    // Pages of the book open here; a link that leaves the computer goes to the desktop's browser.
+    m_browser->setOpenExternalLinks(true);
+    connect(m_browser, &QTextBrowser::historyChanged, this, &HelpWindow::updateButtons);
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(6, 4, 6, 4);
+    bar->setSpacing(2);
+    bar->addWidget(m_contents);
+    bar->addWidget(m_back);
+    bar->addWidget(m_forward);
+    bar->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(bar);
+    layout->addWidget(m_browser);
+    updateButtons();
+}
+
+void HelpWindow::showBook(const QString& realPath)
+{
+    m_hasBook = true;
+    m_browser->setSource(QUrl::fromLocalFile(realPath));
+    // The contents page of this book becomes the page the contents button returns to.
+    m_browser->clearHistory();
+    updateButtons();
+}
+
+void HelpWindow::showProblem(const QString& title, const QString& explanation)
+{
+    m_hasBook = false;
+    m_browser->clearHistory();
+    m_browser->setHtml(QStringLiteral("<h2>%1</h2><p>%2</p>").arg(title.toHtmlEscaped(), explanation));
+    updateButtons();
+}
+
+void HelpWindow::bringToFront()
+{
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+// Esc puts the help away, also on a desktop whose windows have no close button.
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::updateButtons()
+{
+    m_contents->setEnabled(m_hasBook);
+    m_back->setEnabled(m_hasBook && m_browser->isBackwardAvailable());
+    m_forward->setEnabled(m_hasBook && m_browser->isForwardAvailable());
+}
+
+HelpBrowser::HelpBrowser() = default;
+HelpBrowser::~HelpBrowser() = default;
+
+QString HelpBrowser::bookFor(const QString& logicalPath)
+{
+    const qsizetype nameStart = std::max(logicalPath.lastIndexOf(QLatin1Char('\\')),
+                                         logicalPath.lastIndexOf(QLatin1Char('/'))) + 1;
+    const qsizetype dot = logicalPath.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > nameStart ? logicalPath.left(dot) : logicalPath;
+    return stem + QStringLiteral(".htm");
+}
+
+void HelpBrowser::showContents(const QString& logicalPath)
+{
+    if (m_window && m_window->isVisible()) {
+        m_window->bringToFront();
+        return;
+    }
+    if (!m_window)
+        m_window = std::make_unique<HelpWindow>();
+
+    const QString book = bookFor(logicalPath);
+    const QFileInfo bookFile(resolvePath(book));
+    const QString bookName = QStringLiteral("„%1”").arg(ProgramFolder::relative(book)).toHtmlEscaped();
+    const QString folder = QDir::toNativeSeparators(ProgramFolder::path()).toHtmlEscaped();
+    const QString cannotShow = QStringLiteral("Nie można wyświetlić pomocy");
+    if (bookFile.isFile() && bookFile.isReadable()) {
+        m_window->showBook(bookFile.absoluteFilePath());
+    } else if (bookFile.isFile()) {
+        m_window->showProblem(cannotShow, QStringLiteral("Nie można odczytać pliku pomocy %1 w katalogu "
+                                                         "programu:<br>%2").arg(bookName, folder));
+    } else if (QFileInfo(resolvePath(logicalPath)).isFile()) {
+        const QString helpName = QStringLiteral("„%1”").arg(ProgramFolder::relative(logicalPath)).toHtmlEscaped();
+        m_window->showProblem(cannotShow,
+                              QStringLiteral("Plik %1 jest plikiem Pomocy systemu Windows, którego ten system "
+                                             "nie potrafi wyświetlić, a obok niego brakuje pliku pomocy %2.<br>"
+                                             "Katalog programu: %3").arg(helpName, bookName, folder));
+    } else {
+        m_window->showProblem(cannotShow, QStringLiteral("W katalogu programu brakuje pliku pomocy %1.<br>"
+                                                         "Katalog programu: %2").arg(bookName, folder));
+    }
+    m_window->bringToFront();
+}
+
+} // namespace zetron

@@ -1,0 +1,61 @@
+// Looking at drawn pages and windows.
+#include "PageImages.h"
+
+#include <QDir>
+#include <QWidget>
+
+#include <cstdlib>
+
+namespace zetron::testing {
+
+bool isInk(QRgb pixel)
+{
+    return pixel != qRgb(255, 255, 255);
+}
+
+bool isNear(QRgb pixel, const QColor& colour, int tolerance)
+{
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance
+           && std::abs(qGreen(pixel) - colour.green()) <= tolerance
+           && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+QRect boundsOf(const QImage& image, const std::function<bool(QRgb)>& match, QRect area)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    area = area.isNull() ? pixels.rect() : area & pixels.rect();
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (match(line[x]))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+QRect inkBounds(const QImage& image, QRect area)
+{
+    return boundsOf(image, isInk, area);
+}
+
+bool showsColour(const QImage& image, const QColor& colour, int tolerance)
+{
+    return !boundsOf(image, [&](QRgb pixel) { return isNear(pixel, colour, tolerance); }).isEmpty();
+}
+
+QString savePicture(const QImage& image, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(ZETRON_TEST_ARTIFACTS));
+    const QString file = QStringLiteral(ZETRON_TEST_ARTIFACTS "/") + name + QStringLiteral(".png");
+    image.save(file, "PNG");
+    return file;
+}
+
+QString saveWindowPicture(QWidget* widget, const QString& name)
+{
+    return savePicture(widget->grab().toImage(), name);
+}
+
+} // namespace zetron::testing
