@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(pictures.value(QStringLiteral("kt_08/bajt.txt.png")), QSize(464, 282));
         QCOMPARE(pictures.value(QStringLiteral("kt_08/bit.txt.png")), QSize(464, 282));
         for (auto it = pictures.begin(); it != pictures.end(); ++it)
-            QVERIFY2(!testing::inkBounds(QImage(output + u'/' + it.key()), QRect(0, 0, 100, 20)).isEmpty(), qPrintable(it.key()));
+            QVERIFY2(!inkBounds(QImage(output + u'/' + it.key()), QRect(0, 0, 100, 20)).isEmpty(), qPrintable(it.key()));
     }
 
     // A page that cannot be drawn is named, with the record that named it, and the rest are
@@ -306,12 +306,12 @@ private slots:
         QVERIFY2(withoutDictionary.err.contains(QStringLiteral("kt_08\\slownik.adb")), qPrintable(withoutDictionary.err));
         QCOMPARE(picturesIn(path(QStringLiteral("bez-słownika"))).size(), kChapterPages - 1);
 
-        // An output folder that cannot be made stops the run at the first picture.
+        // An output folder that cannot be made stops the run at the first pictures.
         const QString blocked = path(QStringLiteral("zajęte"));
         writeFile(blocked, "plik, nie katalog");
         const Run unwritable = render({QStringLiteral("--all"), folder, blocked});
         QCOMPARE(unwritable.status, 1);
-        QVERIFY2(unwritable.err.contains(QStringLiteral("nie można zapisać pliku „%1/kt_01/txt_1.rtf.png”").arg(blocked)),
+        QVERIFY2(unwritable.err.contains(QStringLiteral("nie można zapisać pliku „%1/kt_01/txt_").arg(blocked)),
                  qPrintable(unwritable.err));
 
         const Run noFolder = render({QStringLiteral("--all"), path(QStringLiteral("nie-ma")), output});

@@ -18,10 +18,13 @@
 #include <QImage>
 #include <QSet>
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -115,107 +118,84 @@ private:
     QElapsedTimer m_sinceShown;
 };
 
-// Writes the drawn pages on a thread of its own, so that the next page is drawn while the
-// last one is encoded and written. Drawing stays on the calling thread, with the fonts. The
-// pages it has written come back as blank paper for the next ones of their size, so no
-// page bitmap is allocated twice.
-class PictureFiles {
-public:
-    PictureFiles()
-        : m_worker([this] { run(); })
+enum class Outcome { Waiting, Drawn, Unreadable, Unwritable };
+
+// What the threads share: the pages, the next one to take, and what became of each.
+struct Work {
+    Work(const QList<PageJob>& pages, const QString& contentDir, const QString& outputDir)
+        : pages(pages)
+        , contentDir(contentDir)
+        , outputDir(outputDir)
+        , outcomes(size_t(pages.size()), Outcome::Waiting)
+        , messages(size_t(pages.size()))
     {
     }
 
-    ~PictureFiles() { finish(); }
-
-    // A white page of the format's size to draw on.
-    QImage blankPage(const richtext::PageFormat& format)
-    {
-        std::unique_lock lock(m_mutex);
-        for (auto it = m_blank.begin(); it != m_blank.end(); ++it) {
-            if (it->size() == format.size) {
-                QImage page = std::move(*it);
-                m_blank.erase(it);
-                lock.unlock();
-                page.fill(Qt::white);
-                return page;
-            }
-        }
-        lock.unlock();
-        return richtext::blankPage(format);
-    }
-
-    // Queues a drawn page; waits while a few are waiting already. False once a file could
-    // not be written: failedFile() names it.
-    bool add(QImage page, const QString& path)
-    {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_queue.size() < kQueued || !m_failedFile.isEmpty(); });
-        if (!m_failedFile.isEmpty())
-            return false;
-        m_queue.push_back({std::move(page), path});
-        m_changed.notify_all();
-        return true;
-    }
-
-    // Waits until every queued page is written.
-    void finish()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_closing = true;
-            m_changed.notify_all();
-        }
-        if (m_worker.joinable())
-            m_worker.join();
-    }
-
-    QString failedFile() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_failedFile;
-    }
-
-private:
-    static constexpr size_t kQueued = 4;
-
-    struct Picture {
-        QImage page;
-        QString path;
-    };
-
-    void run()
-    {
-        PngWriter writer;
-        std::unique_lock lock(m_mutex);
-        while (true) {
-            m_changed.wait(lock, [this] { return !m_queue.empty() || m_closing; });
-            if (m_queue.empty())
-                return;
-            Picture picture = std::move(m_queue.front());
-            m_queue.pop_front();
-            m_changed.notify_all();
-            lock.unlock();
-            const bool written = writer.write(picture.page, picture.path);
-            lock.lock();
-            if (!written) {
-                m_failedFile = picture.path;
-                m_queue.clear();
-                m_changed.notify_all();
-                return;
-            }
-            m_blank.push_back(std::move(picture.page));
-        }
-    }
-
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<Picture> m_queue;
-    std::vector<QImage> m_blank;
-    QString m_failedFile;
-    bool m_closing = false;
-    std::thread m_worker; // last: it starts when everything it uses is there
+    const QList<PageJob>& pages;
+    const QString contentDir;
+    const QString outputDir;
+    std::atomic<qsizetype> next{0};
+    std::atomic<qsizetype> done{0};
+    std::atomic<bool> stop{false}; // a picture could not be written: the rest would fail too
+    // Each page's slots are written by the one thread that took the page.
+    std::vector<Outcome> outcomes;
+    std::vector<QString> messages;
 };
+
+// One drawing thread's controls, page bitmaps and writer: its own fonts too, so that no font
+// is shared between threads. Draws pages until none are left.
+void drawPages(Work& work)
+{
+    const richtext::PageFormat chapterFormat = richtext::chapterPageFormat();
+    const richtext::PageFormat definitionFormat = richtext::dictionaryPageFormat();
+    richtext::RichEdit chapterEdit(chapterFormat.font);
+    richtext::RichEdit definitionEdit(definitionFormat.font);
+    // One bitmap of each size, filled white again for every page: a fresh one would cost
+    // more in memory mapping than the drawing.
+    QImage chapterPage = richtext::blankPage(chapterFormat);
+    QImage definitionPage = richtext::blankPage(definitionFormat);
+    PngWriter writer;
+    QSet<QString> madeFolders;
+
+    while (!work.stop) {
+        const qsizetype i = work.next++;
+        if (i >= work.pages.size())
+            break;
+        const PageJob& job = work.pages[i];
+        const bool chapter = job.kind == PageKind::Chapter;
+        richtext::RichEdit& edit = chapter ? chapterEdit : definitionEdit;
+        const QString logical = ProgramFolder::join(job.relative);
+        try {
+            edit.loadFromFile(logical);
+        } catch (const FileError& error) {
+            work.outcomes[size_t(i)] = Outcome::Unreadable;
+            work.messages[size_t(i)] =
+                (job.namedBy.isEmpty() ? QString() : job.namedBy + QStringLiteral(": ")) + error.message();
+            ++work.done;
+            continue;
+        }
+        QImage& page = chapter ? chapterPage : definitionPage;
+        page.fill(Qt::white);
+        richtext::drawPage(edit, page);
+
+        // Named after the file as it lies in the folder, so each picture leads back to its page.
+        const QString real = QDir(work.contentDir).relativeFilePath(resolvePath(logical));
+        const QString png = work.outputDir + u'/' + real + QStringLiteral(".png");
+        const QString folder = QFileInfo(png).path();
+        if (!madeFolders.contains(folder)) {
+            QDir().mkpath(folder);
+            madeFolders.insert(folder);
+        }
+        if (writer.write(page, png)) {
+            work.outcomes[size_t(i)] = Outcome::Drawn;
+        } else {
+            work.outcomes[size_t(i)] = Outcome::Unwritable;
+            work.messages[size_t(i)] = QStringLiteral("nie można zapisać pliku „%1”").arg(png);
+            work.stop = true;
+        }
+        ++work.done;
+    }
+}
 
 } // namespace
 
@@ -243,52 +223,41 @@ int runRenderAll(const QStringList& args, QTextStream& out, QTextStream& err)
     for (const QString& error : jobs.errors)
         err << "zetron-content: " << error << '\n';
 
-    // One control for each kind of page, as each window keeps one.
-    const richtext::PageFormat chapterFormat = richtext::chapterPageFormat();
-    const richtext::PageFormat definitionFormat = richtext::dictionaryPageFormat();
-    richtext::RichEdit chapterEdit(chapterFormat.font);
-    richtext::RichEdit definitionEdit(definitionFormat.font);
-    PictureFiles pictures;
-
+    // The pages are independent, and text may be drawn into a bitmap on any thread: they are
+    // shared out among a thread for each processor (a few at most). Messages about pages come
+    // after the run, in page order.
+    Work work(jobs.pages, contentDir, outputDir);
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
+    std::vector<std::thread> drawing;
+    for (int thread = 0; thread < threads; ++thread)
+        drawing.emplace_back([&work] { drawPages(work); });
     ProgressLine progress(err, jobs.pages.size());
-    QSet<QString> madeFolders;
+    while (work.done < jobs.pages.size() && !work.stop) {
+        const qsizetype done = work.done;
+        progress.step(done, jobs.pages[std::min(done, jobs.pages.size() - 1)].relative);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (std::thread& thread : drawing)
+        thread.join();
+    progress.clear();
+
     int drawn[2] = {0, 0};
     bool failed = !jobs.errors.isEmpty();
     for (qsizetype i = 0; i < jobs.pages.size(); ++i) {
-        const PageJob& job = jobs.pages[i];
-        progress.step(i + 1, job.relative);
-        const bool chapter = job.kind == PageKind::Chapter;
-        richtext::RichEdit& edit = chapter ? chapterEdit : definitionEdit;
-        const QString logical = ProgramFolder::join(job.relative);
-        try {
-            edit.loadFromFile(logical);
-        } catch (const FileError& error) {
-            progress.clear();
-            err << "zetron-content: " << (job.namedBy.isEmpty() ? QString() : job.namedBy + QStringLiteral(": "))
-                << error.message() << '\n';
-            failed = true;
-            continue;
-        }
-        QImage page = pictures.blankPage(chapter ? chapterFormat : definitionFormat);
-        richtext::drawPage(edit, page);
-
-        // Named after the file as it lies in the folder, so each picture leads back to its page.
-        const QString real = QDir(contentDir).relativeFilePath(resolvePath(logical));
-        const QString png = outputDir + u'/' + real + QStringLiteral(".png");
-        const QString folder = QFileInfo(png).path();
-        if (!madeFolders.contains(folder)) {
-            QDir().mkpath(folder);
-            madeFolders.insert(folder);
-        }
-        if (!pictures.add(std::move(page), png))
+        switch (work.outcomes[size_t(i)]) {
+        case Outcome::Drawn:
+            ++drawn[jobs.pages[i].kind == PageKind::Chapter ? 0 : 1];
             break;
-        ++drawn[chapter ? 0 : 1];
-    }
-    pictures.finish();
-    progress.clear();
-    if (!pictures.failedFile().isEmpty()) {
-        err << "zetron-content: nie można zapisać pliku „" << pictures.failedFile() << "”\n";
-        return 1;
+        case Outcome::Unreadable:
+            err << "zetron-content: " << work.messages[size_t(i)] << '\n';
+            failed = true;
+            break;
+        case Outcome::Unwritable:
+            err << "zetron-content: " << work.messages[size_t(i)] << '\n';
+            return 1;
+        case Outcome::Waiting:
+            break;
+        }
     }
     out << "strony rozdziałów: " << drawn[0] << ", definicje słownika: " << drawn[1] << ", w katalogu "
         << outputDir << '\n';
