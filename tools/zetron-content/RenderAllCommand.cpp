@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSet>
-
 #include <QThread>
 
 #include <algorithm>
