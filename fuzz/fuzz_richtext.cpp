@@ -1,31 +1,19 @@
 // Feeds arbitrary bytes to the rich-text renderer: loading, laying out and drawing a page must
 // never crash, hang or read out of bounds, whatever the file holds.
+#include "FuzzApplication.h"
+
 #include "platform/richtext/PageFormat.h"
 #include "platform/richtext/RichEdit.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-QGuiApplication* application = nullptr;
-
-} // namespace
-
-// The font database that Qt builds once through fontconfig lives until the process ends.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig\nleak:libfreetype\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    // Fonts need a GUI application; no display is needed.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    application = new QGuiApplication(*argc, *argv);
+    zetron::fuzzing::startGuiApplication(argc, argv);
     return 0;
 }
 

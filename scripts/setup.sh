@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libgl-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-plugins-base-apps
   fonts-liberation2 espeak-ng
   xvfb xauth imagemagick x11-utils xdotool
   libbenchmark-dev zlib1g-dev libxcb-damage0-dev
+  clang libclang-rt-14-dev
   libcups2-dev cups-daemon cups-client cups-core-drivers poppler-utils
 )
 

@@ -1,5 +1,7 @@
 // The demo's HTML pages: the help book and the two pages of the start window, written into
 // the content folder as pages that any browser and the guide's help window read alike.
+#include "ExpectError.h"
+
 #include "demo/Demo.h"
 #include "demo/HtmlPages.h"
 
@@ -143,12 +145,9 @@ private slots:
         QFile file(blocked); // a file where the content folder should be
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        try {
-            demo::writeHtmlPages(blocked);
-            QFAIL("no error reported");
-        } catch (const demo::DemoError& error) {
-            QVERIFY2(error.message.contains(QStringLiteral("zetron.htm")), qPrintable(error.message));
-        }
+        const auto error = zetron::testing::errorFrom<demo::DemoError>([&] { demo::writeHtmlPages(blocked); });
+        QVERIFY2(error, "no error reported");
+        QVERIFY2(error->message.contains(QStringLiteral("zetron.htm")), qPrintable(error->message));
     }
 };
 

@@ -1,4 +1,6 @@
 // The desktop shell: pages reach the opener as file URLs, whatever their folder is called.
+#include "ScopedProgramFolder.h"
+
 #include "platform/DesktopShell.h"
 #include "platform/ProgramFolder.h"
 
@@ -8,13 +10,12 @@
 #include <QtTest>
 
 using namespace zetron;
+using namespace zetron::testing;
 
 class DesktopShellTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { ProgramFolder::setPath(QString()); }
-
     void handsThePageOverAsAFileUrl_data()
     {
         QTest::addColumn<QString>("folderName");
@@ -35,7 +36,7 @@ private slots:
         QFile page(folder + QStringLiteral("/czytaj.htm"));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
-        ProgramFolder::setPath(folder);
+        const ScopedProgramFolder programFolder(folder);
 
         QList<QUrl> opened;
         DesktopShell shell([&](const QUrl& url) { opened << url; });
@@ -61,7 +62,7 @@ private slots:
         QFile page(folder.filePath(QStringLiteral("M_INFO.HTM")));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
-        ProgramFolder::setPath(folder.path());
+        const ScopedProgramFolder programFolder(folder.path());
 
         QList<QUrl> opened;
         DesktopShell shell([&](const QUrl& url) { opened << url; });

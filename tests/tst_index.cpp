@@ -1,5 +1,6 @@
 // The index: the table read from the index file, the jump into a chapter page, the close
 // button, the highlights, and every record of the demo index.
+#include "ExpectError.h"
 #include "GuideFixture.h"
 #include "Pointer.h"
 
@@ -367,12 +368,9 @@ private slots:
         // No index file at all: the error reaches the caller's error report.
         Form6->Start_Indeks(0);
         QVERIFY(!Form3->isEnabled());
-        try {
-            Form6->Odswierz_Tabele1();
-            QFAIL("a missing index file was read");
-        } catch (const FileError& error) {
-            QCOMPARE(error.file(), QStringLiteral("kt_08\\indeks.adb"));
-        }
+        const auto error = errorFrom<FileError>([] { Form6->Odswierz_Tabele1(); });
+        QVERIFY2(error, "a missing index file was read");
+        QCOMPARE(error->file(), QStringLiteral("kt_08\\indeks.adb"));
         QVERIFY(Form3->isEnabled());
         QVERIFY(!Form6->isVisible());
     }

@@ -279,6 +279,7 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(int, window);
+        m_guide->writeFile(QStringLiteral("kt_08/indeks.adb"), QByteArray()); // an index without terms
         moveOnto(control(item));
         clickOn(control(item));
         QCOMPARE(cues(), (QStringList{kSwiatlo, kListwa}));

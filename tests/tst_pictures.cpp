@@ -6,12 +6,55 @@
 #include "platform/FileError.h"
 #include "platform/ProgramFolder.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 using namespace zetron;
 using namespace zetron::testing;
+
+namespace {
+
+// The most memory the process has held so far, in kilobytes.
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+QByteArray bitmapBytes(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(QColor(20, 120, 60));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// A bitmap header declaring `width` x `height` at 32 bits, followed by a few pixels only.
+QByteArray hugeBitmap(qint32 width, qint32 height)
+{
+    QByteArray bytes(54 + 64, '\0');
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    qToLittleEndian<quint32>(quint32(bytes.size()), bytes.data() + 2);
+    qToLittleEndian<quint32>(54, bytes.data() + 10);
+    qToLittleEndian<quint32>(40, bytes.data() + 14);
+    qToLittleEndian<qint32>(width, bytes.data() + 18);
+    qToLittleEndian<qint32>(height, bytes.data() + 22);
+    qToLittleEndian<quint16>(1, bytes.data() + 26);
+    qToLittleEndian<quint16>(32, bytes.data() + 28);
+    return bytes;
+}
+
+} // namespace
 
 class PicturesTest : public QObject {
     Q_OBJECT
@@ -19,6 +62,13 @@ class PicturesTest : public QObject {
 private:
     QTemporaryDir m_dir;
     ScopedProgramFolder m_folder{m_dir.path()};
+
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(m_dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
 
 private slots:
     void initTestCase()
@@ -40,6 +90,9 @@ private slots:
         QFile cut(m_dir.filePath(QStringLiteral("ucięty.bmp")));
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write("BM\x10\x00", 4);
+        cut.close();
+        const QByteArray whole = bitmapBytes(QSize(40, 30));
+        write(QStringLiteral("krotki.bmp"), whole.first(whole.size() - 100));
     }
 
     void loadsByExtension_data()
@@ -66,6 +119,7 @@ private slots:
         QTest::newRow("missing") << "kt_01\\ilus_9.bmp";
         QTest::newRow("truncated") << "ucięty.bmp";
         QTest::newRow("wrong extension") << "udaje.jpg";
+        QTest::newRow("pixels cut short") << "krotki.bmp";
     }
 
     void failuresNameTheFile()
@@ -75,6 +129,82 @@ private slots:
         QVERIFY2(error, "a picture that cannot be read must throw");
         QCOMPARE(error->file(), relative);
         QVERIFY(error->message().contains(relative));
+    }
+
+    void tellsABitmapCutShort_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("cutShort");
+        const QByteArray whole = bitmapBytes(QSize(37, 21));
+        QTest::newRow("whole") << whole << false;
+        QTest::newRow("one byte less") << whole.first(whole.size() - 1) << true;
+        QTest::newRow("header only") << whole.first(54) << true;
+        QTest::newRow("with a tail") << whole + QByteArray(10, 'x') << false;
+        QTest::newRow("sizes that overflow") << hugeBitmap(0x7fffffff, -0x7fffffff) << true;
+        QTest::newRow("no bitmap") << QByteArray("GIF89a") << false;
+        QTest::newRow("run-length pixels") << [] {
+            QByteArray rle = hugeBitmap(100, 100);
+            qToLittleEndian<quint32>(1, rle.data() + 30);
+            return rle;
+        }() << false;
+    }
+
+    void tellsABitmapCutShort()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, cutShort);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(bitmapCutShort(buffer), cutShort);
+        QCOMPARE(buffer.pos(), 0);
+    }
+
+    // A picture declaring a size far beyond any the guide shows is refused before its pixels
+    // are allocated, whatever its format says.
+    void hugeDeclaredSizesAllocateNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("bitmap without its pixels") << "duzy.bmp" << hugeBitmap(30000, 30000);
+        // Run-length pixels have no size to check the file against: only the decoder's limit
+        // stands between the header and 3.6 GB.
+        QByteArray runLength = hugeBitmap(30000, 30000);
+        qToLittleEndian<quint16>(8, runLength.data() + 28);
+        qToLittleEndian<quint32>(1, runLength.data() + 30);
+        runLength.resize(54 + 1024);
+        qToLittleEndian<quint32>(quint32(runLength.size()), runLength.data() + 10);
+        runLength += QByteArray::fromHex("0a01000000010000");
+        QTest::newRow("run-length bitmap") << "rle.bmp" << runLength;
+        // A real JPEG whose frame header is made to say 65500 x 65500.
+        QImage small(8, 8, QImage::Format_RGB32);
+        small.fill(Qt::gray);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        small.save(&buffer, "JPG");
+        const qsizetype frame = jpeg.indexOf("\xff\xc0");
+        QVERIFY(frame > 0);
+        qToBigEndian<quint16>(65500, jpeg.data() + frame + 5);
+        qToBigEndian<quint16>(65500, jpeg.data() + frame + 7);
+        QTest::newRow("jpeg") << "duzy.jpg" << jpeg;
+        // GIF: a logical screen and an image of 65535 x 65535 with one tiny block of pixels.
+        QTest::newRow("gif") << "duzy.gif"
+                             << QByteArray::fromHex("474946383961ffffffff0000002c00000000ffffffff0002024401003b");
+    }
+
+    void hugeDeclaredSizesAllocateNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        write(name, bytes);
+        const long before = peakKilobytes();
+        try {
+            const QImage image = loadPicture(ProgramFolder::join(name));
+            QVERIFY2(qint64(image.width()) * image.height() <= 64LL * 1024 * 1024, "a huge picture was decoded");
+        } catch (const FileError& error) {
+            QCOMPARE(error.file(), name);
+        }
+        QVERIFY2(peakKilobytes() - before < 200 * 1024, "the decoder allocated for the declared size");
     }
 };
 

@@ -2,7 +2,7 @@
 // and the content tool's dump, build and search.
 #include "Commands.h"
 #include "ExpectError.h"
-#include "RecordTsv.h"
+#include "content/RecordTsv.h"
 #include "ScopedProgramFolder.h"
 
 #include "content/DictionarySearch.h"
@@ -53,10 +53,10 @@ QByteArray questionRecord(const QByteArray& strings, const QByteArray& dobra)
 }
 
 // Every field of a record of any kind, in its TSV form.
-QStringList fieldsOf(tool::RecordKind kind, const QString& path)
+QStringList fieldsOf(content::RecordKind kind, const QString& path)
 {
     QStringList fields;
-    for (const QVariant& value : tool::readRecords(kind, path).value(0))
+    for (const QVariant& value : content::readRecords(kind, path).value(0))
         fields << value.toString();
     return fields;
 }
@@ -164,28 +164,28 @@ private slots:
 
         const QByteArray tekst = field("abak.txt", 20);
         QTest::newRow("length byte 3 before ABCXYZ")
-            << int(tool::RecordKind::Dictionary)
+            << int(content::RecordKind::Dictionary)
             << dictionaryRecord(field(3, "ABCXYZ", 30), tekst, 0, field("", 166))
             << QStringList{"ABC", "abak.txt", "0", ""};
         QTest::newRow("Polish letters from Windows-1250")
-            << int(tool::RecordKind::Dictionary)
+            << int(content::RecordKind::Dictionary)
             << dictionaryRecord(field(cp1250("ŻÓŁW"), 30), field(cp1250("żółw.txt"), 20), 1, field(cp1250("żółw.bmp"), 166))
             << QStringList{"ŻÓŁW", "żółw.txt", "1", "żółw.bmp"};
         // A picture name is read only with the flag 1: whatever lies there otherwise is no name.
         for (const int flag : {0, 2, 255}) {
             QTest::addRow("Ma_Obrazek %d has no picture", flag)
-                << int(tool::RecordKind::Dictionary)
+                << int(content::RecordKind::Dictionary)
                 << dictionaryRecord(field("ABAK", 30), tekst, quint8(flag), field(200, "zolw.bmp", 166))
                 << QStringList{"ABAK", "abak.txt", QString::number(flag), ""};
         }
         // Each field's bytes are its own letter, so a value that ran on would show the next.
         QTest::newRow("dictionary lengths over capacity")
-            << int(tool::RecordKind::Dictionary)
+            << int(content::RecordKind::Dictionary)
             << dictionaryRecord(field(255, QByteArray(30, 'H'), 30), field(21, QByteArray(20, 'T'), 20), 1,
                                 field(255, QByteArray(166, 'P'), 166))
             << QStringList{QString(30, u'H'), QString(20, u'T'), "1", QString(166, u'P')};
         QTest::newRow("question lengths over capacity")
-            << int(tool::RecordKind::Quiz)
+            << int(content::RecordKind::Quiz)
             << questionRecord(field(255, QByteArray(200, 'Q'), 200) + char(1) + field(255, QByteArray(20, 'P'), 20)
                                   + field(31, QByteArray(30, 'A'), 30) + field(200, QByteArray(30, 'B'), 30)
                                   + field(255, QByteArray(30, 'C'), 30),
@@ -193,13 +193,13 @@ private slots:
             << QStringList{QString(200, u'Q'), "1", QString(20, u'P'), QString(30, u'A'), QString(30, u'B'),
                            QString(30, u'C'), "2"};
         QTest::newRow("Dobra is signed little-endian at 316")
-            << int(tool::RecordKind::Quiz)
+            << int(content::RecordKind::Quiz)
             << questionRecord(field("Ile?", 200) + char(0) + field("x.bmp", 20) + field("a", 30) + field("b", 30)
                                   + field("c", 30),
                               QByteArray("\xfe\xff\xff\xff", 4))
             << QStringList{"Ile?", "0", "", "a", "b", "c", "-2"};
         QTest::newRow("index lengths over capacity")
-            << int(tool::RecordKind::Index)
+            << int(content::RecordKind::Index)
             << field(255, QByteArray(167, 'T'), 167) + field(26, QByteArray(25, 'C'), 25) + field(255, QByteArray(25, '7'), 25)
             << QStringList{QString(167, u'T'), QString(25, u'C'), QString(25, u'7')};
     }
@@ -209,8 +209,50 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QByteArray, record);
         QFETCH(QStringList, fields);
-        QCOMPARE(record.size(), kind == int(tool::RecordKind::Quiz) ? TPytanie::kSize : THaslo::kSize);
-        QCOMPARE(fieldsOf(tool::RecordKind(kind), write(QStringLiteral("fields.adb"), record)), fields);
+        QCOMPARE(record.size(), kind == int(content::RecordKind::Quiz) ? TPytanie::kSize : THaslo::kSize);
+        QCOMPARE(fieldsOf(content::RecordKind(kind), write(QStringLiteral("fields.adb"), record)), fields);
+    }
+
+    void notesLengthBytesBeyondTheirFields()
+    {
+        const Result<THaslo> entry = THaslo::read(dictionaryRecord(field(255, QByteArray(30, 'H'), 30),
+                                                                 field("abak.txt", 20), 0, field(200, "x", 166)));
+        QVERIFY(entry);
+        // The picture name is not read without the flag 1, so its length is no one's concern.
+        QCOMPARE(entry.notes(), QStringList{QStringLiteral("pole Haslo (bajt 0) ma bajt długości 255, a mieści "
+                                                           "najwyżej 30 znaków")});
+        const Result<TIndexRecord> index =
+            TIndexRecord::read(field("RAM", 167) + field(26, QByteArray(25, 'C'), 25) + field(30, "12", 25));
+        QVERIFY(index);
+        QCOMPARE(index.notes().size(), 2);
+        QVERIFY(index.notes()[0].startsWith(QStringLiteral("pole Chapter (bajt 168) ma bajt długości 26")));
+        QVERIFY(index.notes()[1].startsWith(QStringLiteral("pole Page (bajt 194) ma bajt długości 30")));
+        QVERIFY(THaslo::read(dictionaryRecord(field("ABAK", 30), field("abak.txt", 20), 0, field("", 166))).notes().isEmpty());
+    }
+
+    void readsTheIndexPageAsTheJumpDoes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<int>("page");
+        QTest::newRow("digits") << "12" << int(IndexPage::Problem::None) << 12;
+        QTest::newRow("leading blanks") << " \t 7" << int(IndexPage::Problem::None) << 7;
+        QTest::newRow("digits then text") << "3a4" << int(IndexPage::Problem::None) << 3;
+        QTest::newRow("zero") << "0" << int(IndexPage::Problem::None) << 0;
+        QTest::newRow("empty") << "" << int(IndexPage::Problem::NoDigits) << 0;
+        QTest::newRow("a word") << "strona" << int(IndexPage::Problem::NoDigits) << 0;
+        QTest::newRow("negative") << "-5" << int(IndexPage::Problem::Negative) << 0;
+        QTest::newRow("too large") << "99999999999" << int(IndexPage::Problem::TooLarge) << 0;
+    }
+
+    void readsTheIndexPageAsTheJumpDoes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, problem);
+        QFETCH(int, page);
+        const IndexPage read = TIndexRecord{QStringLiteral("x"), QStringLiteral("Monitor"), text}.pageNumber();
+        QCOMPARE(int(read.problem), problem);
+        QCOMPARE(read.page, page);
     }
 
     void keepsTheDefinitionPathWhole()

@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
 #include "platform/richtext/PageFormat.h"
+#include "platform/richtext/Readers.h"
 #include "platform/richtext/RichEdit.h"
 
 #include <QBuffer>
@@ -653,6 +654,52 @@ private slots:
             bottom = line.y + line.height;
         }
         QVERIFY(bottom <= 449);
+    }
+
+    void theLimitsAFileRunsIntoAreTold_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("limits");
+
+        QTest::newRow("a whole page") << rtf("\\b Tytuł\\b0\\par {\\i tekst}\\tab\\tx500 x\\par") << 0;
+        QTest::newRow("plain text") << plainText(QStringLiteral("wiersz\r\nwiersz")) << 0;
+        QTest::newRow("cut short") << QByteArray("{\\rtf1 {\\b tekst") << int(ReadLimit::UnclosedGroups);
+        QTest::newRow("too deep") << "{\\rtf1 " + QByteArray(300, '{') + "x" + QByteArray(301, '}')
+                                  << int(ReadLimit::GroupDepth);
+        QTest::newRow("font size") << rtf("\\fs99999 x") << int(ReadLimit::ParameterRange);
+        QTest::newRow("negative spacing") << rtf("\\sb-20 x") << int(ReadLimit::ParameterRange);
+        QByteArray tabs;
+        for (int i = 1; i <= 100; ++i)
+            tabs += "\\tx" + QByteArray::number(i * 50);
+        QTest::newRow("tab stops") << rtf(tabs + " x") << int(ReadLimit::Tabs);
+        QTest::newRow("cells") << rtf("\\trowd" + QByteArray("\\cellx1").repeated(100) + "\\intbl a\\cell\\row")
+                               << int(ReadLimit::TableCells);
+        QTest::newRow("colour table") << "{\\rtf1{\\colortbl" + QByteArray(";").repeated(5000) + "} x}"
+                                      << int(ReadLimit::Colors);
+        QTest::newRow("font name") << "{\\rtf1{\\fonttbl{\\f0 " + QByteArray(100, 'A') + ";}} x}" << int(ReadLimit::FontName);
+        QTest::newRow("damaged picture") << rtf("{\\pict\\pngblip 0102} x") << int(ReadLimit::UnreadablePicture);
+        QTest::newRow("picture too large") << rtf("{\\pict\\pngblip " + QByteArray(20 * 1024 * 1024, 'a') + "} x")
+                                           << int(ReadLimit::Pictures);
+        QTest::newRow("long text") << "{\\rtf1 " + QByteArray(2 * 1024 * 1024, 'x') + "}" << int(ReadLimit::TextLength);
+        QTest::newRow("long plain text") << QByteArray(3 * 1024 * 1024, 'x') << int(ReadLimit::TextLength);
+        QTest::newRow("hidden picture") << rtf("{\\v{\\pict\\pngblip 0102}} x") << 0;
+    }
+
+    void theLimitsAFileRunsIntoAreTold()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, limits);
+        const std::unique_ptr<Document> document = data.startsWith("{\\rtf") ? readRtf(data) : readPlainText(data);
+        QCOMPARE(int(document->limits), limits);
+    }
+
+    void theWordProcessorsFixturesRunIntoNoLimit()
+    {
+        for (const char* name : {"wordpad.rtf", "word.rtf"}) {
+            QFile in(QFINDTESTDATA(QStringLiteral("fixtures/richtext/") + QLatin1String(name)));
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QCOMPARE(int(readRtf(in.readAll())->limits), 0);
+        }
     }
 
     // ---- files from the program folder ----

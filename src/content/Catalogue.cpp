@@ -14,6 +14,7 @@ constexpr std::array<Chapter, 8> kChapters = {{
      .id = 1,
      .folder = "kt_01\\",
      .title = "HISTORIA KOMPUTERÓW",
+     .indexName = "Historia komputerów",
      .pages = 37,
      .panel = 11,
      .links = {{{"jak to się zaczęło", 1}, {"Amstrad / Schneider", 21},
@@ -26,6 +27,7 @@ constexpr std::array<Chapter, 8> kChapters = {{
      .id = 2,
      .folder = "kt_02\\",
      .title = "WNĘTRZE KOMPUTERA PC",
+     .indexName = "Wnętrze PC",
      .pages = 50,
      .panel = 24,
      .links = {{{"płyta główna", 1}, {"karta muzyczna", 30},
@@ -38,6 +40,7 @@ constexpr std::array<Chapter, 8> kChapters = {{
      .id = 3,
      .folder = "kt_03\\",
      .title = "KLAWIATURA I MYSZ",
+     .indexName = "Klawiatura i mysz",
      .pages = 17,
      .panel = 13,
      .links = {{{"klawiatura", 1}, {"mysz", 8},
@@ -50,6 +53,7 @@ constexpr std::array<Chapter, 8> kChapters = {{
      .id = 4,
      .folder = "kt_06\\",
      .title = "DRUKARKA I SKANER",
+     .indexName = "Drukarka i skaner",
      .pages = 24,
      .panel = 14,
      .links = {{{"drukarka igłowa", 1}, {"skaner płaski", 13},
@@ -62,6 +66,7 @@ constexpr std::array<Chapter, 8> kChapters = {{
      .id = 5,
      .folder = "kt_04\\",
      .title = "PAMIĘCI MASOWE",
+     .indexName = "Pamięci masowe",
      .pages = 44,
      .panel = 15,
      .links = {{{"nieco historii", 1}, {"dyski CD-ROM", 21},
@@ -74,6 +79,7 @@ constexpr std::array<Chapter, 8> kChapters = {{
      .id = 6,
      .folder = "kt_05\\",
      .title = "SYSTEM OPERACYJNY",
+     .indexName = "System operacyjny",
      .pages = 54,
      .panel = 27,
      .links = {{{"system operacyjny", 1}, {"Windows XP- cechy", 35},
@@ -86,6 +92,7 @@ constexpr std::array<Chapter, 8> kChapters = {{
      .id = 7,
      .folder = "kt_07\\",
      .title = "MONITOR",
+     .indexName = "Monitor",
      .pages = 18,
      .panel = 12,
      .links = {{{"monitor CRT", 1}, {"wyświetlacz LCD", 9},
@@ -98,6 +105,7 @@ constexpr std::array<Chapter, 8> kChapters = {{
      .id = 10,
      .folder = "kt_10\\",
      .title = "MULTIMEDIA",
+     .indexName = "Multimedia",
      .pages = 17,
      .panel = 26,
      .links = {{{"joystick / gamepad", 1}, kHidden,
@@ -128,6 +136,15 @@ const Chapter* chapterByFolder(const QString& folder)
 {
     for (const Chapter& chapter : kChapters) {
         if (folder == QLatin1String(chapter.folder))
+            return &chapter;
+    }
+    return nullptr;
+}
+
+const Chapter* chapterByIndexName(const QString& name)
+{
+    for (const Chapter& chapter : kChapters) {
+        if (name == QString::fromUtf8(chapter.indexName))
             return &chapter;
     }
     return nullptr;

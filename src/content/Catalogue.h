@@ -20,6 +20,7 @@ struct Chapter {
     int id;                    // ChapterId: 1..7 or 10
     const char* folder;        // "kt_01\\"
     const char* title;         // shown in Label16 (UTF-8)
+    const char* indexName;     // the chapter's name in the index file's Chapter field (UTF-8)
     int pages;
     int panel;                 // number of the section panel picture: 11 means Image11
     std::array<SectionLink, 8> links;  // index 0 is Label7, index 7 is Label14
@@ -35,6 +36,9 @@ struct Chapter {
 std::span<const Chapter> chapters();
 const Chapter* chapterById(int id);
 const Chapter* chapterByFolder(const QString& folder);
+// The chapter an index record names: the name must be exactly equal, letter case and blanks
+// included; nullptr for any other text.
+const Chapter* chapterByIndexName(const QString& name);
 
 // The picture numbers of the eight section panels, in drawing order.
 inline constexpr std::array<int, 8> kSectionPanels = {11, 12, 13, 14, 15, 26, 27, 24};

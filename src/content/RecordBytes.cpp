@@ -43,19 +43,26 @@ qint32 RecordReader::readInt32()
     return bytes.isEmpty() ? 0 : qFromLittleEndian<qint32>(bytes.data());
 }
 
-QByteArrayView RecordReader::readShortString(int capacity)
+QByteArrayView RecordReader::readShortString(int capacity, const char* field)
 {
     // The whole field first, so the value is cut from the field's own bytes.
-    const QByteArrayView field = readBytes(qsizetype(capacity) + 1);
-    if (field.isEmpty())
+    const qsizetype start = m_position;
+    const QByteArrayView bytes = readBytes(qsizetype(capacity) + 1);
+    if (bytes.isEmpty())
         return {};
-    const qsizetype length = qMin<qsizetype>(quint8(field[0]), capacity);
-    return field.sliced(1, length);
+    const int declared = quint8(bytes[0]);
+    if (declared > capacity && field)
+        m_notes << QStringLiteral("pole %1 (bajt %2) ma bajt długości %3, a mieści najwyżej %4 znaków")
+                       .arg(QLatin1String(field))
+                       .arg(start)
+                       .arg(declared)
+                       .arg(capacity);
+    return bytes.sliced(1, qMin(declared, capacity));
 }
 
-QString RecordReader::readText(int capacity)
+QString RecordReader::readText(int capacity, const char* field)
 {
-    return decodeWindows1250(readShortString(capacity));
+    return decodeWindows1250(readShortString(capacity, field));
 }
 
 bool RecordWriter::reserve(qsizetype count)

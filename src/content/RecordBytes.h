@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -30,12 +31,16 @@ public:
     const T& value() const& { return *m_value; }
     T&& value() && { return std::move(*m_value); }
     const QString& error() const { return m_error; }
+    // What the reader mended on the way, in Polish: a length byte beyond its field's capacity.
+    const QStringList& notes() const { return m_notes; }
+    void setNotes(QStringList notes) { m_notes = std::move(notes); }
 
 private:
     Result() = default;
 
     std::optional<T> m_value;
     QString m_error;
+    QStringList m_notes;
 };
 
 // Reads the fields of one record in order. Every read first checks that the bytes it needs
@@ -60,11 +65,11 @@ public:
     qint32 readInt32();
     // A short string of `capacity` characters: a length byte, then `capacity` character
     // bytes of which the first `length` are the value. A length above the capacity (a damaged
-    // file) is cut to the capacity, so a value never reaches into the next field. The view
-    // holds the value's Windows-1250 bytes.
-    QByteArrayView readShortString(int capacity);
+    // file) is cut to the capacity, so a value never reaches into the next field, and noted
+    // under the name `field`. The view holds the value's Windows-1250 bytes.
+    QByteArrayView readShortString(int capacity, const char* field = nullptr);
     // The same, decoded from Windows-1250.
-    QString readText(int capacity);
+    QString readText(int capacity, const char* field = nullptr);
 
     bool failed() const { return !m_error.isEmpty(); }
     const QString& error() const { return m_error; }
@@ -74,13 +79,16 @@ public:
     {
         if (failed())
             return Result<T>::failure(m_error);
-        return Result<T>(std::move(value));
+        Result<T> result(std::move(value));
+        result.setNotes(m_notes);
+        return result;
     }
 
 private:
     QByteArrayView m_bytes;
     qsizetype m_position = 0;
     QString m_error;
+    QStringList m_notes;
 };
 
 // Writes the fields of one record in order into a record of zeros, so every byte after a

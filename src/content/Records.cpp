@@ -6,6 +6,8 @@
 #include "platform/FileError.h"
 #include "platform/ProgramFolder.h"
 
+#include <limits>
+
 namespace zetron::content {
 
 namespace {
@@ -57,11 +59,11 @@ Result<THaslo> THaslo::read(QByteArrayView record)
 {
     RecordReader in(record, kSize);
     THaslo entry;
-    entry.Haslo = in.readText(kHasloCapacity);
-    entry.Plik_Tekstu = in.readText(kPlikTekstuCapacity);
+    entry.Haslo = in.readText(kHasloCapacity, "Haslo");
+    entry.Plik_Tekstu = in.readText(kPlikTekstuCapacity, "Plik_Tekstu");
     entry.Ma_Obrazek = in.readByte();
     if (entry.hasPicture())
-        entry.Plik_Obrazka = in.readText(kPlikObrazkaCapacity);
+        entry.Plik_Obrazka = in.readText(kPlikObrazkaCapacity, "Plik_Obrazka");
     return in.finish(std::move(entry));
 }
 
@@ -90,15 +92,16 @@ Result<TPytanie> TPytanie::read(QByteArrayView record)
 {
     RecordReader in(record, kSize);
     TPytanie question;
-    question.Pytanie = in.readText(kPytanieCapacity);
+    question.Pytanie = in.readText(kPytanieCapacity, "Pytanie");
     question.Ma_Obrazek = in.readByte();
     // The name's field is there either way; only a picture gives it a meaning.
-    const QByteArrayView picture = in.readShortString(kPlikObrazkaCapacity);
     if (question.hasPicture())
-        question.Plik_Obrazka = decodeWindows1250(picture);
-    question.Odp_1 = in.readText(kOdpCapacity);
-    question.Odp_2 = in.readText(kOdpCapacity);
-    question.Odp_3 = in.readText(kOdpCapacity);
+        question.Plik_Obrazka = in.readText(kPlikObrazkaCapacity, "Plik_Obrazka");
+    else
+        in.readBytes(qsizetype(kPlikObrazkaCapacity) + 1);
+    question.Odp_1 = in.readText(kOdpCapacity, "Odp_1");
+    question.Odp_2 = in.readText(kOdpCapacity, "Odp_2");
+    question.Odp_3 = in.readText(kOdpCapacity, "Odp_3");
     question.Dobra = in.readInt32();
     return in.finish(std::move(question));
 }
@@ -122,10 +125,29 @@ Result<TIndexRecord> TIndexRecord::read(QByteArrayView record)
 {
     RecordReader in(record, kSize);
     TIndexRecord entry;
-    entry.Term = in.readText(kTermCapacity);
-    entry.Chapter = in.readText(kChapterCapacity);
-    entry.Page = in.readText(kPageCapacity);
+    entry.Term = in.readText(kTermCapacity, "Term");
+    entry.Chapter = in.readText(kChapterCapacity, "Chapter");
+    entry.Page = in.readText(kPageCapacity, "Page");
     return in.finish(std::move(entry));
+}
+
+IndexPage TIndexRecord::pageNumber() const
+{
+    qsizetype at = 0;
+    while (at < Page.size() && (Page[at] == u' ' || Page[at] == u'\t'))
+        ++at;
+    const auto isDigit = [&](qsizetype i) { return i < Page.size() && Page[i] >= u'0' && Page[i] <= u'9'; };
+    if (!isDigit(at)) {
+        const bool negative = at < Page.size() && Page[at] == u'-' && isDigit(at + 1);
+        return {.problem = negative ? IndexPage::Problem::Negative : IndexPage::Problem::NoDigits};
+    }
+    qint64 value = 0;
+    for (; isDigit(at); ++at) {
+        value = value * 10 + (Page[at].unicode() - u'0');
+        if (value > std::numeric_limits<int>::max())
+            return {.problem = IndexPage::Problem::TooLarge};
+    }
+    return {.page = int(value)};
 }
 
 Result<QByteArray> TIndexRecord::write() const

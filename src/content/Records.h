@@ -90,6 +90,14 @@ struct TPytanie {
     Result<QByteArray> write() const;
 };
 
+// The page number an index entry gives, read as the jump reads it: leading blanks skipped,
+// then the decimal digits up to the first other character.
+struct IndexPage {
+    enum class Problem { None, NoDigits, Negative, TooLarge };
+    Problem problem = Problem::None;
+    int page = 0; // when problem is None
+};
+
 // An index entry, 220 bytes:
 //     0  168  Term          short string, capacity 167
 //   168   26  Chapter       short string, capacity 25: the chapter's name
@@ -103,6 +111,8 @@ struct TIndexRecord {
     QString Term;
     QString Chapter;
     QString Page;
+
+    IndexPage pageNumber() const;
 
     static Result<TIndexRecord> read(QByteArrayView record);
     Result<QByteArray> write() const;

@@ -1,12 +1,6 @@
 // The controls the windows are built from.
 #include "Controls.h"
 
-#include "FileError.h"
-#include "ProgramFolder.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -136,23 +130,6 @@ TextLabel::TextLabel(QWidget* parent, const QRect& geometry, const QFont& font,
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
-}
-
-QImage loadPicture(const QString& logicalPath)
-{
-    const QString real = resolvePath(logicalPath);
-    QFile file(real);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::cannotOpen(logicalPath);
-    // The decoder follows the extension, as the original loader did; content is not sniffed.
-    const QByteArray suffix = QFileInfo(real).suffix().toLower().toLatin1();
-    const QByteArray format = suffix == "jpg" || suffix == "jpeg" ? QByteArray("JPG") : suffix;
-    QImageReader reader(&file, format);
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw FileError::damaged(logicalPath);
-    return image;
 }
 
 } // namespace zetron

@@ -1,6 +1,8 @@
 // The controls the windows are built from: hot spots, pictures, shapes and text labels.
 #pragma once
 
+#include "PictureFile.h" // the windows load their pictures with loadPicture
+
 #include <QColor>
 #include <QImage>
 #include <QLabel>
@@ -83,9 +85,5 @@ public:
     TextLabel(QWidget* parent, const QRect& geometry, const QFont& font, const QColor& colour,
               bool wordWrap = false);
 };
-
-// Loads a picture file by its extension (BMP, JPEG, GIF); throws FileError when the file
-// cannot be opened or decoded.
-QImage loadPicture(const QString& logicalPath);
 
 } // namespace zetron

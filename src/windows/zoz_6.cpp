@@ -16,7 +16,6 @@
 #include <QPainter>
 
 #include <array>
-#include <limits>
 #include <vector>
 
 namespace zetron {
@@ -81,58 +80,21 @@ const QColor kTeal(0, 128, 128);
 const QColor kSilver(192, 192, 192);
 const QColor kIndexCells(255, 241, 183);
 
-// The chapter names an index record may give, in the order they are compared, and the
-// chapter each one starts. A name matches only when it is exactly equal: letter case and
-// blanks count.
-struct IndexChapter {
-    const char* name; // UTF-8
-    void (TForm4::*start)(int mode);
-    const char* folder;
-};
-const IndexChapter kIndexChapters[] = {
-    {"Historia komputerów", &TForm4::zacznij_his, "kt_01\\"},
-    {"Wnętrze PC", &TForm4::zacznij_wnetrze, "kt_02\\"},
-    {"Klawiatura i mysz", &TForm4::zacznij_mysz, "kt_03\\"},
-    {"Monitor", &TForm4::zacznij_moni, "kt_07\\"},
-    {"Drukarka i skaner", &TForm4::zacznij_druk, "kt_06\\"},
-    {"Pamięci masowe", &TForm4::zacznij_masowe, "kt_04\\"},
-    {"Multimedia", &TForm4::zacznij_multi, "kt_10\\"},
-    {"System operacyjny", &TForm4::zacznij_sys, "kt_05\\"},
-};
-
-const IndexChapter* indexChapterNamed(const QString& name)
+// The chapter start the jump calls for each chapter of the catalogue, by its number.
+using ChapterStart = void (TForm4::*)(int mode);
+ChapterStart chapterStart(int chapterId)
 {
-    const IndexChapter* found = nullptr;
-    for (const IndexChapter& chapter : kIndexChapters) {
-        if (name == QString::fromUtf8(chapter.name))
-            found = &chapter;
+    switch (chapterId) {
+    case 1: return &TForm4::zacznij_his;
+    case 2: return &TForm4::zacznij_wnetrze;
+    case 3: return &TForm4::zacznij_mysz;
+    case 4: return &TForm4::zacznij_druk;
+    case 5: return &TForm4::zacznij_masowe;
+    case 6: return &TForm4::zacznij_sys;
+    case 7: return &TForm4::zacznij_moni;
+    case 10: return &TForm4::zacznij_multi;
+    default: return nullptr;
     }
-    return found;
-}
-
-// The page a record gives, or why it gives none. Leading blanks are skipped and the
-// decimal digits up to the first other character make the number.
-struct PageNumber {
-    enum class Problem { None, NoDigits, Negative, TooLarge } problem = Problem::None;
-    int page = 0;
-};
-
-PageNumber readPageNumber(const QString& text)
-{
-    qsizetype at = 0;
-    while (at < text.size() && (text[at] == u' ' || text[at] == u'\t'))
-        ++at;
-    auto isDigit = [&](qsizetype i) { return i < text.size() && text[i] >= u'0' && text[i] <= u'9'; };
-    if (!isDigit(at))
-        return {.problem = text.sliced(at).startsWith(u'-') && isDigit(at + 1) ? PageNumber::Problem::Negative
-                                                                                 : PageNumber::Problem::NoDigits};
-    qint64 value = 0;
-    for (; isDigit(at); ++at) {
-        value = value * 10 + (text[at].unicode() - u'0');
-        if (value > std::numeric_limits<int>::max())
-            return {.problem = PageNumber::Problem::TooLarge};
-    }
-    return {.page = int(value)};
 }
 
 Picture* highlight(QWidget* parent, const QRect& place, const char* resource)
@@ -306,32 +268,31 @@ void TForm6::StringGrid1DblClick()
         services().messages->show(this, source + QLatin1Char(' ') + problem, QStringLiteral("BŁĄD!"),
                                   MessageIcon::Error, MessageButtons::Ok);
     };
-    const IndexChapter* target = indexChapterNamed(record.Chapter);
-    if (!target) {
+    const content::Chapter* chapter = content::chapterByIndexName(record.Chapter);
+    if (!chapter) {
         refuse(QStringLiteral("wskazuje rozdział „%1”, którego nie ma w przewodniku.").arg(record.Chapter));
         return;
     }
-    const content::Chapter* chapter = content::chapterByFolder(QString::fromLatin1(target->folder));
-    const PageNumber page = readPageNumber(record.Page);
+    const content::IndexPage page = record.pageNumber();
     switch (page.problem) {
-    case PageNumber::Problem::NoDigits:
+    case content::IndexPage::Problem::NoDigits:
         refuse(QStringLiteral("nie podaje numeru strony (pole strony: „%1”).").arg(record.Page));
         return;
-    case PageNumber::Problem::Negative:
+    case content::IndexPage::Problem::Negative:
         refuse(QStringLiteral("podaje ujemny numer strony „%1”.").arg(record.Page.trimmed()));
         return;
-    case PageNumber::Problem::TooLarge:
+    case content::IndexPage::Problem::TooLarge:
         refuse(QStringLiteral("podaje zbyt duży numer strony „%1”.").arg(record.Page.trimmed()));
         return;
-    case PageNumber::Problem::None: break;
+    case content::IndexPage::Problem::None: break;
     }
-    if (page.page < 1 || !chapter || page.page > chapter->pages) {
+    if (page.page < 1 || page.page > chapter->pages) {
         refuse(QStringLiteral("wskazuje stronę %1, a strony rozdziału „%2” mają numery od 1 do %3.")
-                   .arg(QString::number(page.page), record.Chapter, QString::number(chapter ? chapter->pages : 0)));
+                   .arg(QString::number(page.page), record.Chapter, QString::number(chapter->pages)));
         return;
     }
 
-    (Form4->*target->start)(m_indexFilmMode);
+    (Form4->*chapterStart(chapter->id))(m_indexFilmMode);
     Form4->Ustaw(page.page - 2);
     if (!Form3->isEnabled())
         Form3->setEnabled(true);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWindow>
 #include <QtTest>
 
 namespace zetron::testing {
@@ -35,8 +36,15 @@ QWidget* topmostAt(QWidget* window, QPoint spot)
 
 void moveTo(QWidget* window, QPoint spot)
 {
-    // The window system drops a movement to where the pointer already is, and a fresh window
-    // of the next test case lies where the last one did: so the pointer arrives from beside.
+    // Through the window itself: a position on the screen would reach whichever window the
+    // test platform finds there first, and it keeps no stacking order. The pointer arrives
+    // from a pixel away, as a real one does: a move to where it already is is dropped, and a
+    // fresh window of the next test case lies where the last one did.
+    if (QWindow* handle = window->windowHandle()) {
+        QTest::mouseMove(handle, spot + QPoint(1, 1));
+        QTest::mouseMove(handle, spot);
+        return;
+    }
     QTest::mouseMove(window, spot + QPoint(1, 1));
     QTest::mouseMove(window, spot);
 }

@@ -14,5 +14,6 @@ int runRenderAll(const QStringList& args, QTextStream& out, QTextStream& err);
 int runDump(const QStringList& args, QTextStream& out, QTextStream& err);
 int runBuild(const QStringList& args, QTextStream& out, QTextStream& err);
 int runSearch(const QStringList& args, QTextStream& out, QTextStream& err);
+int runCheck(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace zetron::tool

@@ -1,7 +1,7 @@
 // `zetron-content dump|build|search`: the record files of the dictionary, quiz and index as
 // TSV and back, and the dictionary's search as the window runs it.
 #include "Commands.h"
-#include "RecordTsv.h"
+#include "content/RecordTsv.h"
 
 #include "content/DictionarySearch.h"
 #include "platform/FileError.h"
@@ -13,6 +13,8 @@
 #include <QSaveFile>
 
 namespace zetron::tool {
+
+using namespace content;
 
 namespace {
 

@@ -21,7 +21,8 @@ void usage(QTextStream& err)
            "                                  wypisuje rekordy pliku jako TSV albo JSON\n"
            "  build dictionary|quiz|index WEJŚCIE.tsv WYJŚCIE\n"
            "                                  zapisuje plik rekordów z tabeli TSV\n"
-           "  search SŁOWNIK TEKST            numer i hasło, które pokaże wyszukiwanie okna\n";
+           "  search SŁOWNIK TEKST            numer i hasło, które pokaże wyszukiwanie okna\n"
+           "  check KATALOG [--json]          sprawdza każdy plik treści, o który może poprosić przewodnik\n";
 }
 
 } // namespace
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
         {QStringLiteral("dump"), zetron::tool::runDump},
         {QStringLiteral("build"), zetron::tool::runBuild},
         {QStringLiteral("search"), zetron::tool::runSearch},
+        {QStringLiteral("check"), zetron::tool::runCheck},
     };
     const QString name = args.takeFirst();
     const auto found = commands.find(name);

@@ -59,8 +59,10 @@ void DocumentBuilder::setStyle(const CharStyle& style)
     auto found = m_styleIndex.constFind(style);
     if (found == m_styleIndex.cend()) {
         // Each style needs a font of its own; past the limit the text keeps the style it has.
-        if (m_document.styles.size() >= kMaxStyles)
+        if (m_document.styles.size() >= kMaxStyles) {
+            m_document.limits |= ReadLimit::Styles;
             return;
+        }
         found = m_styleIndex.insert(style, int(m_document.styles.size()));
         m_document.styles.append(style);
     }
@@ -96,6 +98,7 @@ bool DocumentBuilder::reserve(int count)
         return false;
     if (m_document.text.size() + count > kMaxTextLength) {
         m_full = true;
+        m_document.limits |= ReadLimit::TextLength;
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // The parsed page: its characters, and the formatting that the layout needs, in flat tables.
 #pragma once
 
+#include <QFlags>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -21,6 +22,25 @@ inline constexpr QChar kParagraphMark = u'\n';
 inline constexpr QChar kCellMark = u'\t';
 inline constexpr QChar kLineBreak = u'\v';
 inline constexpr QChar kPictureMark = QChar(0xFFFC);
+
+// What a reader left out of a page because of one of its limits, or because it could not use
+// it. The guide shows the rest without a word; the content checker reports each of these.
+enum class ReadLimit : quint16 {
+    TextLength = 1 << 0,        // text beyond kMaxTextLength
+    GroupDepth = 1 << 1,        // groups nested deeper than the reader follows
+    Styles = 1 << 2,            // more character styles than kMaxStyles
+    Fonts = 1 << 3,             // a font table too long
+    Colors = 1 << 4,            // a colour table too long
+    Tabs = 1 << 5,              // too many tab stops in one paragraph
+    TableCells = 1 << 6,        // too many cells in one table row
+    FontName = 1 << 7,          // a font name too long
+    ParameterRange = 1 << 8,    // a value outside the range the reader takes, cut to it
+    Pictures = 1 << 9,          // pictures beyond the number, size or area the page shows
+    UnreadablePicture = 1 << 10, // a picture whose data cannot be decoded or whose format is not read
+    UnclosedGroups = 1 << 11,   // the file ends inside a group: it was cut short
+};
+Q_DECLARE_FLAGS(ReadLimits, ReadLimit)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ReadLimits)
 
 enum class Alignment : quint8 { Left, Center, Right, Justify };
 enum class TabKind : quint8 { Left, Center, Right };
@@ -127,6 +147,7 @@ public:
     QList<InlinePicture> pictures;       // in text order
     QList<TableRow> rows;
     int defaultTabTwips = 720;
+    ReadLimits limits;             // what the reader had to leave out
 
     // The run index that covers `position`.
     int runAt(int position) const;

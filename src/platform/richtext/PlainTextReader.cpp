@@ -10,6 +10,8 @@ std::unique_ptr<Document> readPlainText(QByteArrayView data)
     auto document = std::make_unique<Document>();
     DocumentBuilder builder(*document);
     const int format = 0; // the default paragraph
+    if (data.size() > qsizetype(kMaxTextLength) * 2)
+        document->limits |= ReadLimit::TextLength;
 
     // CR LF, CR and LF each end a paragraph; other control characters are not text.
     const QString text = decoderFor(kCentralEuropeanCodePage).decode(data.first(

@@ -37,11 +37,6 @@ enum class Destination : quint8 {
     Skip,        // a group whose content is not shown
 };
 
-int boundTwips(int value)
-{
-    return std::clamp(value, -kMaxTwips, kMaxTwips);
-}
-
 bool switchedOn(const Token& token)
 {
     return !token.hasParameter || token.parameter != 0;
@@ -97,6 +92,10 @@ public:
 
 private:
     GroupState& top() { return m_stack.back(); }
+    void hitLimit(ReadLimit limit) { m_document->limits |= limit; }
+    // `value` within [low, high]; a value outside is cut to the range, and that is a limit hit.
+    int bounded(int value, int low, int high);
+    int boundTwips(int value) { return bounded(value, -kMaxTwips, kMaxTwips); }
 
     bool skipFallback(Token& token);
     bool handle(const Token& token);
@@ -159,17 +158,29 @@ private:
     qint64 m_picturePixels = 0;
 };
 
+int RtfReader::bounded(int value, int low, int high)
+{
+    if (value < low || value > high)
+        hitLimit(ReadLimit::ParameterRange);
+    return std::clamp(value, low, high);
+}
+
 std::unique_ptr<Document> RtfReader::read()
 {
+    bool closed = false;
     while (!m_builder.full()) {
         Token token = m_tokenizer.next();
         if (token.kind == TokenKind::End)
             break;
         if (m_fallbackToSkip > 0 && skipFallback(token))
             continue;
-        if (!handle(token))
+        if (!handle(token)) {
+            closed = true;
             break;
+        }
     }
+    if (!closed && !m_builder.full())
+        hitLimit(ReadLimit::UnclosedGroups);
     flushBytes();
     ensureStyle();
     const int format = m_builder.internParagraphFormat(top().paragraph);
@@ -253,6 +264,7 @@ bool RtfReader::handle(const Token& token)
 void RtfReader::pushGroup()
 {
     if (int(m_stack.size()) >= kMaxGroupDepth) {
+        hitLimit(ReadLimit::GroupDepth);
         ++m_overflowDepth;
         return;
     }
@@ -291,6 +303,8 @@ void RtfReader::onText(QByteArrayView bytes)
                 commitFont();
             else if (m_pendingFontNumber >= 0 && m_pendingFontName.size() < kMaxFontNameBytes)
                 m_pendingFontName.append(c);
+            else if (m_pendingFontNumber >= 0)
+                hitLimit(ReadLimit::FontName);
         }
         return;
     case Destination::ColorTable:
@@ -371,7 +385,7 @@ void RtfReader::onWord(const Token& token)
         }
         return;
     case Destination::ColorTable: {
-        const int value = std::clamp(token.parameter, 0, 255);
+        const int value = bounded(token.parameter, 0, 255);
         if (entry->keyword == Keyword::Red)
             m_pendingColor.rgb = qRgb(value, qGreen(m_pendingColor.rgb), qBlue(m_pendingColor.rgb));
         else if (entry->keyword == Keyword::Green)
@@ -438,10 +452,10 @@ void RtfReader::bodyWord(const KeywordEntry& entry, const Token& token)
         return;
     case Keyword::DefaultTab:
         if (token.parameter > 0)
-            m_document->defaultTabTwips = std::min(token.parameter, kMaxTwips);
+            m_document->defaultTabTwips = bounded(token.parameter, 1, kMaxTwips);
         return;
     case Keyword::UnicodeSkip:
-        state.unicodeSkip = std::clamp(token.parameter, 0, kMaxUnicodeSkip);
+        state.unicodeSkip = bounded(token.parameter, 0, kMaxUnicodeSkip);
         return;
     case Keyword::Unicode: {
         int code = token.parameter;
@@ -489,7 +503,7 @@ void RtfReader::characterWord(Keyword keyword, const Token& token)
         chars = CharState();
         return;
     case Keyword::FontSize:
-        chars.halfPoints = token.hasParameter ? std::clamp(token.parameter, 1, kMaxHalfPoints)
+        chars.halfPoints = token.hasParameter ? bounded(token.parameter, 1, kMaxHalfPoints)
                                               : kDefaultHalfPoints;
         return;
     case Keyword::Bold:
@@ -523,10 +537,10 @@ void RtfReader::characterWord(Keyword keyword, const Token& token)
         chars.vertical = VerticalPosition::Baseline;
         return;
     case Keyword::Up:
-        chars.baselineShift = token.hasParameter ? std::clamp(token.parameter, 0, kMaxHalfPoints) : 6;
+        chars.baselineShift = token.hasParameter ? bounded(token.parameter, 0, kMaxHalfPoints) : 6;
         return;
     case Keyword::Down:
-        chars.baselineShift = -(token.hasParameter ? std::clamp(token.parameter, 0, kMaxHalfPoints) : 6);
+        chars.baselineShift = -(token.hasParameter ? bounded(token.parameter, 0, kMaxHalfPoints) : 6);
         return;
     case Keyword::Caps:
         chars.caps = switchedOn(token);
@@ -577,10 +591,10 @@ void RtfReader::paragraphWord(Keyword keyword, const Token& token)
         format.firstIndent = boundTwips(token.parameter);
         return;
     case Keyword::SpaceBefore:
-        format.spaceBefore = std::clamp(token.parameter, 0, kMaxTwips);
+        format.spaceBefore = bounded(token.parameter, 0, kMaxTwips);
         return;
     case Keyword::SpaceAfter:
-        format.spaceAfter = std::clamp(token.parameter, 0, kMaxTwips);
+        format.spaceAfter = bounded(token.parameter, 0, kMaxTwips);
         return;
     case Keyword::LineSpacing:
         format.lineSpacing = boundTwips(token.parameter);
@@ -601,7 +615,7 @@ void RtfReader::paragraphWord(Keyword keyword, const Token& token)
         state.pendingTab = TabKind::Left;
         return;
     case Keyword::TabPosition: {
-        const TabStop tab{std::clamp(token.parameter, 0, kMaxTwips), state.pendingTab};
+        const TabStop tab{bounded(token.parameter, 0, kMaxTwips), state.pendingTab};
         state.pendingTab = TabKind::Left;
         auto at = std::lower_bound(format.tabs.begin(), format.tabs.end(), tab.twips,
                                    [](const TabStop& t, int twips) { return t.twips < twips; });
@@ -609,6 +623,8 @@ void RtfReader::paragraphWord(Keyword keyword, const Token& token)
             *at = tab;
         else if (format.tabs.size() < kMaxTabs)
             format.tabs.insert(at, tab);
+        else
+            hitLimit(ReadLimit::Tabs);
         return;
     }
     case Keyword::InTable:
@@ -631,6 +647,8 @@ void RtfReader::tableWord(Keyword keyword, const Token& token)
         if (m_rowDefinition.cells.size() < kMaxCellDefinitions) {
             m_pendingCell.rightTwips = boundTwips(token.parameter);
             m_rowDefinition.cells.append(m_pendingCell);
+        } else {
+            hitLimit(ReadLimit::TableCells);
         }
         m_pendingCell = TableCell();
         m_borderSide = BorderSide::None;
@@ -645,7 +663,7 @@ void RtfReader::tableWord(Keyword keyword, const Token& token)
         m_rowDefinition.leftTwips = boundTwips(token.parameter);
         return;
     case Keyword::RowGap:
-        m_rowDefinition.gapTwips = std::clamp(token.parameter, 0, kMaxTwips);
+        m_rowDefinition.gapTwips = bounded(token.parameter, 0, kMaxTwips);
         return;
     case Keyword::RowHeight:
         m_rowDefinition.heightTwips = boundTwips(token.parameter);
@@ -704,10 +722,10 @@ void RtfReader::pictureWord(Keyword keyword, const Token& token)
         m_picture.format = PictureFormat::Unsupported;
         return;
     case Keyword::PictureGoalWidth:
-        m_picture.goalWidthTwips = std::clamp(token.parameter, 0, kMaxTwips);
+        m_picture.goalWidthTwips = bounded(token.parameter, 0, kMaxTwips);
         return;
     case Keyword::PictureGoalHeight:
-        m_picture.goalHeightTwips = std::clamp(token.parameter, 0, kMaxTwips);
+        m_picture.goalHeightTwips = bounded(token.parameter, 0, kMaxTwips);
         return;
     case Keyword::PictureScaleX:
         m_picture.scaleX = token.parameter;
@@ -834,8 +852,10 @@ void RtfReader::commitFont()
     const int charset = m_pendingFontCharset;
     m_pendingFontCharset = 1;
     const QByteArray nameBytes = std::exchange(m_pendingFontName, QByteArray());
-    if (m_fonts.size() >= kMaxFonts && !m_fonts.contains(number))
+    if (m_fonts.size() >= kMaxFonts && !m_fonts.contains(number)) {
+        hitLimit(ReadLimit::Fonts);
         return;
+    }
 
     const int codePage = charset == kSymbolCharset ? kDefaultCodePage
                                                    : codePageForCharset(charset, m_ansiCodePage);
@@ -859,6 +879,8 @@ void RtfReader::commitColor()
 {
     if (m_colors.size() < size_t(kMaxColors))
         m_colors.push_back(m_pendingColor);
+    else
+        hitLimit(ReadLimit::Colors);
     m_pendingColor = TableColor();
     m_styleDirty = true;
 }
@@ -900,14 +922,22 @@ void RtfReader::appendPictureData(QByteArrayView data)
 void RtfReader::finishPicture()
 {
     const PictureSource source = std::exchange(m_picture, PictureSource());
-    if (top().destination != Destination::Body || top().chars.hidden || m_pictureCount >= kMaxPictures)
+    if (top().destination != Destination::Body || top().chars.hidden)
         return;
+    if (m_pictureCount >= kMaxPictures || source.tooLarge) {
+        hitLimit(ReadLimit::Pictures);
+        return;
+    }
     QImage image = decodePicture(source);
-    if (image.isNull())
+    if (image.isNull()) {
+        hitLimit(ReadLimit::UnreadablePicture);
         return;
+    }
     const qint64 pixels = qint64(image.width()) * image.height();
-    if (m_picturePixels + pixels > kMaxShownPicturePixels)
+    if (m_picturePixels + pixels > kMaxShownPicturePixels) {
+        hitLimit(ReadLimit::Pictures);
         return;
+    }
     m_picturePixels += pixels;
     ++m_pictureCount;
     ensureStyle();

@@ -16,6 +16,11 @@
 #include "DemoGroups.h"
 
 #include "Demo.h"
+#include "DemoData.h"
+#include "DictionaryContent.h"
+#include "HtmlPages.h"
+#include "LargePictures.h"
+#include "RecordFiles.h"
 
 #include <algorithm>
 #include <iterator>
@@ -30,6 +35,22 @@ std::vector<DemoGroup> demoGroups()
     add(pageFilmGroups());
     add(chapterPageGroups());
     add({{.name = QStringLiteral("fx"), .code = QStringLiteral("SoundCues.cpp"), .inputs = {}, .write = writeSoundCues}});
+    add({{.name = QStringLiteral("records"), .code = QStringLiteral("RecordFiles.cpp"),
+          .inputs = dataInputs({QStringLiteral("data/slownik.tsv"), QStringLiteral("data/peryf.tsv"),
+                                QStringLiteral("data/podze.tsv"), QStringLiteral("data/pamie.tsv"),
+                                QStringLiteral("data/indeks.tsv")}),
+          .write = writeRecordFiles}});
+    add({{.name = QStringLiteral("slownik"), .code = QStringLiteral("DictionaryContent.cpp"),
+          .inputs = dataInputs({QStringLiteral("data/slownik.tsv"), QStringLiteral("data/definitions.txt"),
+                                QStringLiteral("data/pictures.tsv")}),
+          .write = writeDictionaryContent}});
+    add({{.name = QStringLiteral("pictures"), .code = QStringLiteral("LargePictures.cpp"),
+          .inputs = dataInputs({QStringLiteral("data/pictures_extra.tsv")}),
+          .write = [](const QDir& root) { writeQuizIndexPictures(root.path()); }}});
+    add({{.name = QStringLiteral("html"), .code = QStringLiteral("HtmlPages.cpp"),
+          .inputs = dataInputs({QStringLiteral("html/zetron.htm"), QStringLiteral("html/czytaj.htm"),
+                                QStringLiteral("html/m_info.htm")}),
+          .write = [](const QDir& root) { writeHtmlPages(root.path()); }}});
     return groups;
 }
 

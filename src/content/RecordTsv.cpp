@@ -1,11 +1,11 @@
 // The TSV form of the dictionary, quiz and index files.
 #include "RecordTsv.h"
 
-#include "content/RecordFile.h"
+#include "RecordFile.h"
 
 #include <QStringDecoder>
 
-namespace zetron::tool {
+namespace zetron::content {
 
 namespace {
 
@@ -219,4 +219,4 @@ TsvBuild buildRecords(RecordKind kind, QByteArrayView tsv)
     return withRecordType(kind, [&](auto type) { return build<typename decltype(type)::Record>(tsv); });
 }
 
-} // namespace zetron::tool
+} // namespace zetron::content

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace zetron::tool {
+namespace zetron::content {
 
 enum class RecordKind { Dictionary, Quiz, Index };
 
@@ -39,4 +39,4 @@ struct TsvBuild {
 // outside 1 to 3, a Ma_Obrazek that is not a byte).
 TsvBuild buildRecords(RecordKind kind, QByteArrayView tsv);
 
-} // namespace zetron::tool
+} // namespace zetron::content
