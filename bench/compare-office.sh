@@ -52,7 +52,7 @@ done < <(cd "$work/png" && find . -name '*.png' -printf '%P\n' | sort)
 # counted. LibreOffice here converts no more than about 250 files a call and ends quietly
 # after that, so the files go in calls of 200.
 profile="file://$work/profile"
-first=$(find "$work/pages" -type l | head -n 1)
+first=$(find "$work/pages" -type l -print -quit)
 "$office" -env:UserInstallation="$profile" --headless --convert-to pdf --outdir "$work/warm-pdf" "$first" \
   >/dev/null 2>&1 || true
 convert_all() {

@@ -84,7 +84,10 @@ std::vector<FilmTime> chapterFilmStarts(const content::Chapter& chapter)
 {
     bench::openChapter(chapter, 0);
     Form4->showWindow();
-    QTest::qWaitForWindowExposed(Form4);
+    if (!QTest::qWaitForWindowExposed(Form4)) {
+        std::fprintf(stderr, "film_start: the viewer was never shown\n");
+        std::exit(1);
+    }
     bench::FirstFrame films(Form4);
     std::vector<FilmTime> times;
     for (const content::FilmEntry& film : content::filmTable()) {
