@@ -24,7 +24,8 @@ start_virtual_display
 resident_of() { awk -v key="$1" 'index($0, key) == 1 { print $(NF - 1) }'; }
 bare=$("$build/bench/bare_player" "$film" | resident_of "resident:")
 echo "bare Qt Multimedia program, one film shown: $bare KiB"
-report=$("$build/bench/memory_guide" "$turns" | tee /dev/stderr)
+report=$("$build/bench/memory_guide" "$turns")
+echo "$report"
 guide=$(resident_of "resident after opening every window once:" <<<"$report")
 awk -v g="$guide" -v b="$bare" 'BEGIN {
   printf "guide after every window once: %d KiB, bare player: %d KiB, ratio %.2f (target: at most 2)\n", g, b, g / b }'

@@ -17,11 +17,19 @@ done
 source "$here/virtual-display.sh"
 start_virtual_display
 
-median_of() { awk '/^median:/ { print $2 }'; }
+# Prints the runs of a program and leaves their median in `median`.
+watch() {
+  local report
+  report=$("$build/bench/paint_watch" --runs "$runs" --size 506x250 "$1")
+  sed 's/^/  /' <<<"$report"
+  median=$(awk '/^median:/ { print $2 }' <<<"$report")
+}
 echo "guide ($build/bin/zetron), process start to the start window painted:"
-guide=$("$build/bench/paint_watch" --runs "$runs" --size 506x250 "$build/bin/zetron" | tee /dev/stderr | median_of)
+watch "$build/bin/zetron"
+guide=$median
 echo "bare Qt widget program ($build/bench/bare_window), the same:"
-bare=$("$build/bench/paint_watch" --runs "$runs" --size 506x250 "$build/bench/bare_window" | tee /dev/stderr | median_of)
+watch "$build/bench/bare_window"
+bare=$median
 awk -v g="$guide" -v b="$bare" 'BEGIN {
   printf "start window: %.1f ms, bare window: %.1f ms, ratio %.2f (target: at most 1.5)\n", g, b, g / b }'
 echo "load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -21,9 +21,13 @@ start_virtual_display() {
   fi
   export DISPLAY=":$(head -n 1 "$number")" QT_QPA_PLATFORM=xcb
   rm -f "$number"
+  # A session's runtime folder of its own, as a desktop session has one.
+  runtime_folder=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$runtime_folder
 }
 
 stop_virtual_display() {
   kill "$virtual_display" 2>/dev/null || true
   wait "$virtual_display" 2>/dev/null || true
+  rm -rf "$runtime_folder"
 }
