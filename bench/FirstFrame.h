@@ -35,10 +35,15 @@ public:
         m_arrived = false;
         m_clock.start();
         action();
+        m_actionMs = double(m_clock.nsecsElapsed()) / 1e6;
         if (!waitUntil([this] { return m_arrived; }, timeout))
             return -1;
         return double(m_arrivedAt) / 1e6;
     }
+
+    // How long the action itself took in the last measure: the part of the wait that the
+    // user-interface thread spent on the click.
+    double actionMs() const { return m_actionMs; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -68,6 +73,7 @@ private:
     QSet<QObject*> m_watched;
     QElapsedTimer m_clock;
     qint64 m_arrivedAt = 0;
+    double m_actionMs = 0;
     bool m_arrived = false;
 };
 

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -78,9 +79,17 @@ struct FilmTime {
     int page;
     QString file;
     double ms;
+    double clickMs; // of which the click's own handling
 };
 
-std::vector<FilmTime> chapterFilmStarts(const content::Chapter& chapter)
+struct ChapterTimes {
+    std::vector<FilmTime> films;
+    std::vector<double> turnsStoppingAFilm; // forward button while the film before plays
+};
+
+// Page by page with the forward button, as a reader goes: on every page with a film, the
+// films button, timed to the first frame; the turn that follows stops the film.
+ChapterTimes chapterFilmStarts(const content::Chapter& chapter)
 {
     bench::openChapter(chapter, 0);
     Form4->showWindow();
@@ -89,16 +98,21 @@ std::vector<FilmTime> chapterFilmStarts(const content::Chapter& chapter)
         std::exit(1);
     }
     bench::FirstFrame films(Form4);
-    std::vector<FilmTime> times;
-    for (const content::FilmEntry& film : content::filmTable()) {
-        if (QLatin1String(film.folder) != QLatin1String(chapter.folder))
-            continue;
-        Form4->Ustaw(film.page - 2); // shows the page, closing the film before
-        bench::settle(100);
-        const double ms = films.measure([] { QTest::mouseClick(control(Form4, "Label15"), Qt::LeftButton); });
-        times.push_back({film.page, QString::fromLatin1(film.file), ms});
+    ChapterTimes times;
+    for (int page = 1; page <= chapter.pages; ++page) {
+        const QString film = content::filmFor(chapter.folderName(), page);
+        if (!film.isEmpty()) {
+            bench::settle(100);
+            const double ms = films.measure([] { QTest::mouseClick(control(Form4, "Label15"), Qt::LeftButton); });
+            times.films.push_back({page, film, ms, films.actionMs()});
+            bench::settle(200); // the film plays on
+        }
+        QElapsedTimer turn;
+        turn.start();
+        Form4->Klik_Prawo();
+        if (!film.isEmpty())
+            times.turnsStoppingAFilm.push_back(turn.nsecsElapsed() / 1e6);
     }
-    Form4->Ustaw(-1);
     return times;
 }
 
@@ -130,13 +144,15 @@ int main(int argc, char* argv[])
                     kTargetMs);
 
     const content::Chapter& chapter = chapterWithMostFilms();
-    const std::vector<FilmTime> times = chapterFilmStarts(chapter);
+    const ChapterTimes chapterTimes = chapterFilmStarts(chapter);
+    const std::vector<FilmTime>& times = chapterTimes.films;
     std::vector<double> shown;
     for (const FilmTime& time : times) {
         if (time.ms < 0) {
             std::printf("  page %2d  %-16s no frame within 10 s\n", time.page, qPrintable(time.file));
         } else {
-            std::printf("  page %2d  %-16s %7.1f ms\n", time.page, qPrintable(time.file), time.ms);
+            std::printf("  page %2d  %-16s %7.1f ms (the click itself %.1f ms)\n", time.page, qPrintable(time.file),
+                        time.ms, time.clickMs);
             shown.push_back(time.ms);
         }
     }
@@ -148,5 +164,8 @@ int main(int argc, char* argv[])
                 "(target %.0f ms)\n",
                 qPrintable(chapter.folderName()), chapter.title, testing::median(shown), shown.size(),
                 *std::max_element(shown.begin(), shown.end()), kTargetMs);
+    std::printf("forward button while a film plays (the film stopped, the next page drawn): median %.1f ms over %zu "
+                "turns\n",
+                testing::median(chapterTimes.turnsStoppingAFilm), chapterTimes.turnsStoppingAFilm.size());
     return shown.size() == times.size() && intro >= 0 ? 0 : 1;
 }
