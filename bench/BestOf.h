@@ -1,4 +1,5 @@
-// The figure a benchmark prints for its target: the best of ten runs, in milliseconds.
+// The figure a benchmark prints for its target: the best of ten runs (or of `runs`), in
+// milliseconds.
 #pragma once
 
 #include <QElapsedTimer>
@@ -6,10 +7,10 @@
 #include <algorithm>
 
 template <typename Work>
-double bestOfMs(Work work)
+double bestOfMs(Work work, int runs = 10)
 {
     double best = 1e9;
-    for (int run = 0; run < 10; ++run) {
+    for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         work();

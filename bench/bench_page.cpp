@@ -1,4 +1,6 @@
 // Drawing chapter pages and turning them, over the demo content beside the program.
+#include "BestOf.h"
+#include "ChapterStart.h"
 #include "FakeServices.h"
 #include "Timing.h"
 
@@ -11,12 +13,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <map>
 #include <cstdio>
 #include <vector>
 
@@ -39,19 +38,6 @@ std::vector<PageRef> allPages()
     return pages;
 }
 
-// Opens the chapter of a page through its start, unless it is open already.
-void openChapterOf(const content::Chapter& chapter)
-{
-    using Start = void (TForm4::*)(int);
-    static const std::map<int, Start> starts = {
-        {1, &TForm4::zacznij_his},   {2, &TForm4::zacznij_wnetrze}, {3, &TForm4::zacznij_mysz},
-        {4, &TForm4::zacznij_druk},  {5, &TForm4::zacznij_masowe},  {6, &TForm4::zacznij_sys},
-        {7, &TForm4::zacznij_moni},  {10, &TForm4::zacznij_multi},
-    };
-    if (Form4->ChapterId() != chapter.id)
-        (Form4->*starts.at(chapter.id))(0);
-}
-
 // Text and illustration of one page, every page of the demo content in turn.
 void BM_DrawPage(benchmark::State& state)
 {
@@ -61,7 +47,7 @@ void BM_DrawPage(benchmark::State& state)
         const PageRef& ref = pages[next++ % pages.size()];
         if (Form4->ChapterId() != ref.chapter->id) {
             state.PauseTiming();
-            openChapterOf(*ref.chapter);
+            bench::openChapter(*ref.chapter);
             state.ResumeTiming();
         }
         Form4->DrawPage(ref.page);
@@ -84,20 +70,39 @@ void BM_PageTurn(benchmark::State& state)
 }
 BENCHMARK(BM_PageTurn)->Unit(benchmark::kMillisecond);
 
-// The median over every page: one figure to hold against the 3 ms budget.
-double medianDrawPageMs()
+// Every page drawn three times, the best of the three kept: the figures to hold against
+// the budgets, the median page and the slowest one.
+struct PageTimes {
+    double median = 0;
+    double slowest = 0;
+    PageRef slowestPage{};
+};
+
+PageTimes drawPageTimes()
 {
+    PageTimes result;
     std::vector<double> times;
     for (const PageRef& ref : allPages()) {
-        openChapterOf(*ref.chapter);
-        double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            Form4->DrawPage(ref.page);
-            best = std::min(best, timer.nsecsElapsed() / 1e6);
+        bench::openChapter(*ref.chapter);
+        const double best = bestOfMs([&ref] { Form4->DrawPage(ref.page); }, 3);
+        if (best > result.slowest) {
+            result.slowest = best;
+            result.slowestPage = ref;
         }
         times.push_back(best);
+    }
+    result.median = testing::median(std::move(times));
+    return result;
+}
+
+// The forward button on a page that has a film and a picture: the median of 50 turns.
+double pageTurnMs()
+{
+    Form4->zacznij_wnetrze(0);
+    std::vector<double> times;
+    for (int turn = 0; turn < 50; ++turn) {
+        Form4->Ustaw(-1);
+        times.push_back(bestOfMs([] { Form4->Klik_Prawo(); }, 1));
     }
     return testing::median(std::move(times));
 }
@@ -123,7 +128,11 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("DrawPage median per page over %zu pages: %.3f ms (target 3 ms)\n", allPages().size(),
-                medianDrawPageMs());
+    const PageTimes pages = drawPageTimes();
+    std::printf("DrawPage over %zu pages, best of 3 each: median %.3f ms (target 1 ms), slowest %.3f ms, %s page %d "
+                "(target 3 ms)\n",
+                allPages().size(), pages.median, pages.slowest, pages.slowestPage.chapter->folder,
+                pages.slowestPage.page);
+    std::printf("Page turn (interior, page 1 to 2), median of 50: %.3f ms (target 1 ms)\n", pageTurnMs());
     return 0;
 }

@@ -9,7 +9,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-plugins-base-apps
   fonts-liberation2 espeak-ng
   xvfb xauth imagemagick x11-utils xdotool
-  libbenchmark-dev
+  libbenchmark-dev zlib1g-dev libxcb-damage0-dev
   clang libclang-rt-14-dev
   libcups2-dev cups-daemon cups-client cups-core-drivers poppler-utils
 )

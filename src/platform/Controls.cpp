@@ -1,6 +1,8 @@
 // The controls the windows are built from.
 #include "Controls.h"
 
+#include "Artwork.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -60,12 +62,46 @@ Picture::Picture(QWidget* parent, const QRect& geometry, bool stretch)
 
 void Picture::setImage(const QImage& image)
 {
+    m_make = nullptr;
     m_image = image;
     update();
 }
 
+void Picture::setDeferredImage(std::function<QImage()> make)
+{
+    m_make = std::move(make);
+    m_image = QImage();
+    update();
+}
+
+void Picture::setArtwork(const QString& resource)
+{
+    setDeferredImage([resource, size = size()] { return artwork(resource, size); });
+}
+
+void Picture::makeImage() const
+{
+    if (!m_make)
+        return;
+    m_image = m_make();
+    m_make = nullptr;
+}
+
+const QImage& Picture::image() const
+{
+    makeImage();
+    return m_image;
+}
+
+QImage& Picture::surface()
+{
+    makeImage();
+    return m_image;
+}
+
 void Picture::paintEvent(QPaintEvent*)
 {
+    makeImage();
     if (m_image.isNull())
         return;
     QPainter painter(this);

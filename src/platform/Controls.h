@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <functional>
+
 namespace zetron {
 
 // A transparent click area laid over a button drawn in the artwork. It paints nothing,
@@ -36,22 +38,31 @@ private:
 };
 
 // A picture: shown stretched over the control or at its natural size from the top-left
-// corner. Its image is also a drawing surface (image() can be painted on, then update()).
+// corner. Its image is also a drawing surface (surface() can be painted on, then update()).
 class Picture : public QWidget {
     Q_OBJECT
 public:
     Picture(QWidget* parent, const QRect& geometry, bool stretch);
 
     void setImage(const QImage& image);
-    const QImage& image() const { return m_image; }
-    QImage& surface() { return m_image; }
+    // An image made when the picture is first shown or its image is first asked for: the
+    // windows are all made at start, and most of their pictures are not seen until much
+    // later, if at all.
+    void setDeferredImage(std::function<QImage()> make);
+    // The program's artwork (an SVG resource) at the picture's present size, made when needed.
+    void setArtwork(const QString& resource);
+    const QImage& image() const;
+    QImage& surface();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QImage m_image;
+    void makeImage() const;
+
+    mutable QImage m_image;
+    mutable std::function<QImage()> m_make; // makes m_image when first needed
     bool m_stretch;
 };
 

@@ -2,7 +2,6 @@
 #include "zoz_1.h"
 
 #include "Forms.h"
-#include "platform/Artwork.h"
 #include "platform/Controls.h"
 #include "platform/DisplayChecks.h"
 #include "platform/Fonts.h"
@@ -23,7 +22,7 @@ constexpr QSize kIllustrationSize(100, 100);
 Picture* hiddenPicture(QWidget* parent, const QRect& place, const char* resource)
 {
     auto* picture = new Picture(parent, place, false);
-    picture->setImage(artwork(QString::fromLatin1(resource), place.size()));
+    picture->setArtwork(QString::fromLatin1(resource));
     picture->hide();
     return picture;
 }
@@ -90,8 +89,8 @@ TForm1::TForm1(Services& services)
 {
     // Only this window follows the system's DPI; the others keep their pixel sizes.
     setFixedSize(scaledStartWindowSize(services.display->logicalDpi()));
-    Image1->setImage(artwork(QStringLiteral(":/start/panel.svg"), Image1->size()));
-    Image8->setImage(artwork(QStringLiteral(":/start/subtitle.svg"), Image8->size()));
+    Image1->setArtwork(QStringLiteral(":/start/panel.svg"));
+    Image8->setArtwork(QStringLiteral(":/start/subtitle.svg"));
     Shape3->hide();
     Shape4->hide();
 

@@ -2,7 +2,6 @@
 #include "zoz_2.h"
 
 #include "Forms.h"
-#include "platform/Artwork.h"
 #include "platform/Controls.h"
 #include "platform/DisplayChecks.h"
 #include "platform/ProgramFolder.h"
@@ -30,7 +29,7 @@ TForm2::TForm2(Services& services)
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form2.MediaPlayer1"), this))
     , Timer1(named(new QTimer(this), "Timer1"))
 {
-    Image1->setImage(artwork(QStringLiteral(":/intro/still.svg"), kStillSize));
+    Image1->setArtwork(QStringLiteral(":/intro/still.svg"));
     Image1->hide();
     Timer1->setSingleShot(true);
     Timer1->setInterval(kIntroMilliseconds);

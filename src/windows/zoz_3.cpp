@@ -29,7 +29,7 @@ constexpr int kFilmStripFrameMilliseconds = 40;
 Picture* lit(QWidget* parent, const QRect& place, const char* resource)
 {
     auto* picture = new Picture(parent, place, false);
-    picture->setImage(artwork(QString::fromLatin1(resource), place.size()));
+    picture->setArtwork(QString::fromLatin1(resource));
     picture->hide();
     return picture;
 }
@@ -155,8 +155,8 @@ TForm3::TForm3(Services& services)
           {Label12, Image13, Label12->accessibleDescription()},
       }}
 {
-    Image24->setImage(artwork(QStringLiteral(":/menu/top.svg"), Image24->size()));
-    Image1->setImage(artwork(QStringLiteral(":/menu/bottom.svg"), Image1->size()));
+    Image24->setArtwork(QStringLiteral(":/menu/top.svg"));
+    Image1->setArtwork(QStringLiteral(":/menu/bottom.svg"));
     Label16->setText(kCredits);
     Label16->hide();
     // The title hides its one secret under the ordinary cursor.

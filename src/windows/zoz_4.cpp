@@ -43,9 +43,28 @@ const QRect kPanelArea(18, 523, 320, 67);
 Picture* highlight(QWidget* parent, const QRect& place, const char* resource)
 {
     auto* picture = new Picture(parent, place, true);
-    picture->setImage(artwork(QString::fromLatin1(resource), place.size()));
+    picture->setArtwork(QString::fromLatin1(resource));
     picture->hide();
     return picture;
+}
+
+QImage sectionPanelImage(const content::Chapter& chapter)
+{
+    QImage panel = artwork(QStringLiteral(":/viewer/panel.svg"), kPanelArea.size());
+    if (panel.isNull())
+        panel = QImage(kPanelArea.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&panel);
+    painter.setFont(pixelFont(QStringLiteral("Arial"), 11, true));
+    painter.setPen(QColor(16, 32, 96));
+    for (int index = 0; index < 8; ++index) {
+        const content::SectionLink& section = chapter.links[index];
+        if (!section.name)
+            continue;
+        const QRect place = kLinkPlaces[index].link.translated(-kPanelArea.topLeft());
+        painter.drawText(place.adjusted(0, -1, 40, 1), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::fromUtf8(section.name));
+    }
+    return panel;
 }
 
 Picture* hiddenPanel(QWidget* parent)
@@ -107,7 +126,7 @@ TForm4::TForm4(Services& services)
     , MediaPlayer2(services.createMediaPlayer(QStringLiteral("Form4.MediaPlayer2"), this))
     , m_cues(MediaPlayer2, content::CueTable::Viewer, &m_latch)
 {
-    Image1->setImage(artwork(QStringLiteral(":/viewer/background.svg"), size()));
+    Image1->setArtwork(QStringLiteral(":/viewer/background.svg"));
     Image3->setImage(richtext::blankPage(richtext::chapterPageFormat()));
     Image2->setImage(Image3->image());
     Label15->hide();
@@ -208,28 +227,13 @@ Picture* TForm4::sectionPanel(int number) const
     }
 }
 
-// Each chapter's panel shows its section names where the links lie over them.
+// Each chapter's panel shows its section names where the links lie over them; a panel is
+// drawn when its chapter is first opened.
 void TForm4::buildSectionPanels()
 {
-    const QImage background = artwork(QStringLiteral(":/viewer/panel.svg"), kPanelArea.size());
-    const QFont font = pixelFont(QStringLiteral("Arial"), 11, true);
     for (const content::Chapter& chapter : content::chapters()) {
-        QImage panel = background.isNull() ? QImage(kPanelArea.size(), QImage::Format_ARGB32_Premultiplied)
-                                           : background;
-        QPainter painter(&panel);
-        painter.setFont(font);
-        painter.setPen(QColor(16, 32, 96));
-        for (int index = 0; index < 8; ++index) {
-            const content::SectionLink& section = chapter.links[index];
-            if (!section.name)
-                continue;
-            const QRect place = kLinkPlaces[index].link.translated(-kPanelArea.topLeft());
-            painter.drawText(place.adjusted(0, -1, 40, 1), Qt::AlignLeft | Qt::AlignVCenter,
-                             QString::fromUtf8(section.name));
-        }
-        painter.end();
         if (Picture* target = sectionPanel(chapter.panel)) {
-            target->setImage(panel);
+            target->setDeferredImage([&chapter] { return sectionPanelImage(chapter); });
             target->hide();
         }
     }

@@ -5,7 +5,6 @@
 #include "content/DictionarySearch.h"
 #include "content/QuizTables.h"
 #include "content/RecordFile.h"
-#include "platform/Artwork.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
@@ -52,7 +51,7 @@ QString dictionaryPath()
 Picture* artworkPicture(QWidget* parent, const QRect& place, const char* resource)
 {
     auto* picture = new Picture(parent, place, true);
-    picture->setImage(artwork(QString::fromLatin1(resource), place.size()));
+    picture->setArtwork(QString::fromLatin1(resource));
     return picture;
 }
 

@@ -4,7 +4,6 @@
 #include "Forms.h"
 #include "content/Catalogue.h"
 #include "content/RecordFile.h"
-#include "platform/Artwork.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
@@ -100,7 +99,7 @@ ChapterStart chapterStart(int chapterId)
 Picture* highlight(QWidget* parent, const QRect& place, const char* resource)
 {
     auto* picture = new Picture(parent, place, true);
-    picture->setImage(artwork(QString::fromLatin1(resource), place.size()));
+    picture->setArtwork(QString::fromLatin1(resource));
     picture->hide();
     return picture;
 }
@@ -108,7 +107,7 @@ Picture* highlight(QWidget* parent, const QRect& place, const char* resource)
 Picture* artworkPicture(QWidget* parent, const QRect& place, bool stretch, const char* resource)
 {
     auto* picture = new Picture(parent, place, stretch);
-    picture->setImage(artwork(QString::fromLatin1(resource), place.size()));
+    picture->setArtwork(QString::fromLatin1(resource));
     return picture;
 }
 

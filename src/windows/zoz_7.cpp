@@ -1,7 +1,6 @@
 // Form7: the about box.
 #include "zoz_7.h"
 
-#include "platform/Artwork.h"
 #include "platform/Controls.h"
 
 #include <QApplication>
@@ -15,7 +14,7 @@ TForm7::TForm7(Services& services)
                         .title = QStringLiteral("O programie")})
     , Image1(named(new Picture(this, QRect(0, 0, 500, 340), true), "Image1"))
 {
-    Image1->setImage(artwork(QStringLiteral(":/about/about.svg"), QSize(500, 340)));
+    Image1->setArtwork(QStringLiteral(":/about/about.svg"));
 }
 
 } // namespace zetron

@@ -9,6 +9,8 @@ namespace zetron::tool {
 
 int runDemo(const QStringList& args, QTextStream& out, QTextStream& err);
 int runRender(const QStringList& args, QTextStream& out, QTextStream& err);
+// `render --all DIR OUTDIR`, reached through runRender.
+int runRenderAll(const QStringList& args, QTextStream& out, QTextStream& err);
 int runDump(const QStringList& args, QTextStream& out, QTextStream& err);
 int runBuild(const QStringList& args, QTextStream& out, QTextStream& err);
 int runSearch(const QStringList& args, QTextStream& out, QTextStream& err);

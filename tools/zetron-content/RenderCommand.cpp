@@ -1,6 +1,8 @@
 // `zetron-content render FILE --page chapter|dictionary [--png OUT] [--lines]`: draws a page
 // file exactly as the guide's window does, to look at it or to check where its text is cut.
+// `render --all` (RenderAllCommand.cpp) draws every page of a content folder.
 #include "Commands.h"
+#include "PngWriter.h"
 
 #include "platform/richtext/PageFormat.h"
 #include "platform/richtext/RichEdit.h"
@@ -24,10 +26,13 @@ struct RenderOptions {
 void renderUsage(QTextStream& err)
 {
     err << "użycie: zetron-content render PLIK --page chapter|dictionary [--png WYJŚCIE] [--lines]\n"
+           "       zetron-content render --all KATALOG WYJŚCIE\n"
            "  --page chapter      strona rozdziału, 359 x 449 punktów, Arial 12 punktów ekranu\n"
            "  --page dictionary   definicja ze słownika, 464 x 282 punkty, Arial 8 pt\n"
            "  --png WYJŚCIE       zapisuje narysowaną stronę jako obraz PNG\n"
-           "  --lines             wypisuje narysowane wiersze: y, wysokość, tekst\n";
+           "  --lines             wypisuje narysowane wiersze: y, wysokość, tekst\n"
+           "  --all               każda strona rozdziału i każda definicja słownika z KATALOGU\n"
+           "                      jako obraz PNG w WYJŚCIU, pod nazwą pliku strony z dodanym .png\n";
 }
 
 std::optional<RenderOptions> parseOptions(const QStringList& args, QTextStream& err)
@@ -68,6 +73,8 @@ std::optional<RenderOptions> parseOptions(const QStringList& args, QTextStream& 
 
 int runRender(const QStringList& args, QTextStream& out, QTextStream& err)
 {
+    if (!args.isEmpty() && args.first() == u"--all")
+        return runRenderAll(args.mid(1), out, err);
     const std::optional<RenderOptions> options = parseOptions(args, err);
     if (!options) {
         renderUsage(err);
@@ -93,7 +100,7 @@ int runRender(const QStringList& args, QTextStream& out, QTextStream& err)
     QImage page = richtext::blankPage(format);
     const richtext::RangeResult result = richtext::drawPage(edit, page);
 
-    if (!options->png.isEmpty() && !page.save(options->png, "PNG")) {
+    if (!options->png.isEmpty() && !PngWriter().write(page, options->png)) {
         err << "zetron-content: nie można zapisać pliku „" << options->png << "”\n";
         return 1;
     }

@@ -16,6 +16,7 @@ void usage(QTextStream& err)
            "  demo KATALOG                    zapisuje przykładową treść przewodnika\n"
            "  render PLIK --page chapter|dictionary [--png WYJŚCIE] [--lines]\n"
            "                                  rysuje stronę tak, jak pokazuje ją okno\n"
+           "  render --all KATALOG WYJŚCIE    rysuje do PNG wszystkie strony rozdziałów i definicje\n"
            "  dump dictionary|quiz|index PLIK [--json]\n"
            "                                  wypisuje rekordy pliku jako TSV albo JSON\n"
            "  build dictionary|quiz|index WEJŚCIE.tsv WYJŚCIE\n"
