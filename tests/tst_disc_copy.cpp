@@ -153,7 +153,7 @@ private slots:
             if (Form3->FilmMode() != mode)
                 clickOn(controlOf(Form3, QStringLiteral("Label17")));
             QCOMPARE(Form3->FilmMode(), mode);
-            for (qsizetype c = 0; c < content::chapters().size(); ++c) {
+            for (std::size_t c = 0; c < content::chapters().size(); ++c) {
                 const content::Chapter& chapter = content::chapters()[c];
                 clickOn(controlOf(Form3, QLatin1String(kChapterItems[c])));
                 QVERIFY(QTest::qWaitForWindowExposed(Form4));
