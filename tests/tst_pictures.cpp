@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImageReader>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -52,6 +54,37 @@ QByteArray hugeBitmap(qint32 width, qint32 height)
     qToLittleEndian<quint16>(1, bytes.data() + 26);
     qToLittleEndian<quint16>(32, bytes.data() + 28);
     return bytes;
+}
+
+// A 24-bit bitmap of noise, as Qt writes one (bottom-up rows, each padded to four bytes).
+QByteArray noiseBitmap(const QSize& size, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB888);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < size.width() * 3; ++x)
+            line[x] = uchar(random.bounded(256));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// The same bitmap with its rows stored top-down, as a negative height says.
+QByteArray topDown(const QByteArray& bitmap)
+{
+    const quint32 offset = qFromLittleEndian<quint32>(bitmap.constData() + 10);
+    const qint32 width = qFromLittleEndian<qint32>(bitmap.constData() + 18);
+    const qint32 height = qFromLittleEndian<qint32>(bitmap.constData() + 22);
+    const qsizetype rowBytes = (width * 3 + 3) / 4 * 4;
+    QByteArray flipped = bitmap.first(offset);
+    qToLittleEndian<qint32>(-height, flipped.data() + 22);
+    for (qint32 row = height - 1; row >= 0; --row)
+        flipped += bitmap.mid(offset + row * rowBytes, rowBytes);
+    return flipped;
 }
 
 } // namespace
@@ -157,6 +190,42 @@ private slots:
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         QCOMPARE(bitmapCutShort(buffer), cutShort);
         QCOMPARE(buffer.pos(), 0);
+    }
+
+    // Page illustrations are decoded by a path of our own; whatever the path, the picture is
+    // the one Qt's reader makes of the same file.
+    void trueColourBitmapsAsQtReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("page illustration") << noiseBitmap(QSize(420, 338), 1);
+        QTest::newRow("rows padded") << noiseBitmap(QSize(7, 5), 2);
+        QTest::newRow("one pixel") << noiseBitmap(QSize(1, 1), 3);
+        QTest::newRow("top-down rows") << topDown(noiseBitmap(QSize(13, 9), 4));
+        QByteArray eightBit = bitmapBytes(QSize(9, 4));
+        QImage indexed(9, 4, QImage::Format_Indexed8);
+        indexed.setColorTable({qRgb(0, 0, 0), qRgb(250, 10, 90)});
+        indexed.fill(1);
+        QBuffer buffer(&eightBit);
+        eightBit.clear();
+        buffer.open(QIODevice::WriteOnly);
+        indexed.save(&buffer, "BMP");
+        QTest::newRow("palette, Qt's path") << eightBit;
+    }
+
+    void trueColourBitmapsAsQtReadsThem()
+    {
+        QFETCH(QByteArray, bytes);
+        write(QStringLiteral("porownanie.bmp"), bytes);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "bmp");
+        const QImage expected = reader.read();
+        QVERIFY(!expected.isNull());
+        const QImage image = loadPicture(ProgramFolder::join(QStringLiteral("porownanie.bmp")));
+        QCOMPARE(image.format(), expected.format());
+        QCOMPARE(image, expected);
+        QCOMPARE(image.dotsPerMeterX(), expected.dotsPerMeterX());
+        QCOMPARE(image.dotsPerMeterY(), expected.dotsPerMeterY());
     }
 
     // A picture declaring a size far beyond any the guide shows is refused before its pixels
