@@ -92,6 +92,7 @@ BENCHMARK(BM_SearchNothing)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char* argv[])
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     auto guide = std::make_unique<GuideFixture>(false);
     if (!writeDictionary(*guide)) {
