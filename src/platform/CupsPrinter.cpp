@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,6 +16,36 @@
 namespace zetron {
 
 namespace {
+
+// The printing system's library is loaded when the first sheet is handed over rather than
+// with the program: it brings a score of libraries of its own (encryption, Kerberos, service
+// discovery) that would otherwise be loaded and linked at every start, to print nothing.
+class CupsLibrary {
+public:
+    using PrintFile = int (*)(const char*, const char*, const char*, int, cups_option_t*);
+    using LastErrorString = const char* (*)();
+
+    static const CupsLibrary& instance()
+    {
+        static const CupsLibrary library;
+        return library;
+    }
+
+    bool loaded() const { return printFile && lastErrorString; }
+
+    PrintFile printFile = nullptr;
+    LastErrorString lastErrorString = nullptr;
+
+private:
+    CupsLibrary()
+    {
+        QLibrary library(QStringLiteral("cups"), 2);
+        if (!library.load())
+            return;
+        printFile = reinterpret_cast<PrintFile>(library.resolve("cupsPrintFile"));
+        lastErrorString = reinterpret_cast<LastErrorString>(library.resolve("cupsLastErrorString"));
+    }
+};
 
 QPrinterInfo chosenPrinter()
 {
@@ -75,13 +106,20 @@ public:
             m_failure = QStringLiteral("Nie można zakończyć wydruku na drukarce „%1”.").arg(m_name);
             return false;
         }
+        const CupsLibrary& cups = CupsLibrary::instance();
+        if (!cups.loaded()) {
+            m_failure = QStringLiteral("Nie można przekazać wydruku drukarce „%1”: brak biblioteki systemu "
+                                       "drukowania (libcups.so.2).")
+                            .arg(m_name);
+            return false;
+        }
         const QByteArray media = m_printer.pageLayout().pageSize().key().toUtf8();
         cups_option_t option{const_cast<char*>("media"), const_cast<char*>(media.constData())};
-        const int job = cupsPrintFile(m_name.toLocal8Bit().constData(), QFile::encodeName(m_sheet.fileName()).constData(),
-                                      "", media.isEmpty() ? 0 : 1, &option);
+        const int job = cups.printFile(m_name.toLocal8Bit().constData(), QFile::encodeName(m_sheet.fileName()).constData(),
+                                       "", media.isEmpty() ? 0 : 1, &option);
         if (job == 0) {
             m_failure = QStringLiteral("Drukarka „%1” nie przyjęła wydruku: %2")
-                            .arg(m_name, QString::fromLocal8Bit(cupsLastErrorString()));
+                            .arg(m_name, QString::fromLocal8Bit(cups.lastErrorString()));
             return false;
         }
         return true;

@@ -127,8 +127,8 @@ TForm4::TForm4(Services& services)
     , m_cues(MediaPlayer2, content::CueTable::Viewer, &m_latch)
 {
     Image1->setArtwork(QStringLiteral(":/viewer/background.svg"));
-    Image3->setImage(richtext::blankPage(richtext::chapterPageFormat()));
-    Image2->setImage(Image3->image());
+    Image3->setDeferredImage([] { return richtext::blankPage(richtext::chapterPageFormat()); });
+    Image2->setDeferredImage([] { return richtext::blankPage(richtext::chapterPageFormat()); });
     Label15->hide();
     Label18->hide();
 

@@ -167,9 +167,11 @@ TForm6::TForm6(Services& services)
     StringGrid1->hide();
     StringGrid1->setAccessibleName(QStringLiteral("Indeks haseł"));
 
-    QImage blank(Image10->size(), QImage::Format_RGB32);
-    blank.fill(Qt::white);
-    Image10->setImage(blank);
+    Image10->setDeferredImage([size = Image10->size()] {
+        QImage blank(size, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        return blank;
+    });
 
     Label2->setAccessibleName(QStringLiteral("Zamknij okno"));
     Label2->setAccessibleDescription(QStringLiteral("Zamyka okno i wraca do poprzedniego."));
