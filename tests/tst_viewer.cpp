@@ -10,7 +10,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QVideoWidget>
+#include "platform/FilmSurface.h"
 #include <QMap>
 
 #include <array>
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZETRON_DEMO_DIR "/mov/crt_ogol.avi"), m_guide->path(QStringLiteral("mov/crt_ogol.avi"))));
         openChapter("zacznij_moni");
         clickOn(control("Label15"));
-        QVideoWidget* surface = Form4->findChild<QVideoWidget*>();
+        FilmSurface* surface = Form4->findChild<FilmSurface*>();
         QVERIFY(surface);
         QVERIFY(surface->isVisible());
         QVERIFY(surface->geometry() == TForm4::kFilmArea);

@@ -1,19 +1,35 @@
 // The media player over Qt Multimedia.
 #include "QtMediaPlayer.h"
 
+#include "FilmSurface.h"
 #include "ProgramFolder.h"
 
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QVideoSink>
 
 namespace zetron {
+
+namespace {
+
+// How long a film stopped while playing is kept, paused, before its player is released.
+constexpr int kRetiredMilliseconds = 1000;
+
+} // namespace
 
 QtMediaPlayer::QtMediaPlayer(QObject* parent)
     : MediaPlayer(parent)
 {
+    // Some damaged files stall the backend while it looks for their streams, with no error
+    // and no picture: a film still loading this long after play() gives its area back.
+    m_loadingLimit.setSingleShot(true);
+    m_loadingLimit.setInterval(5000);
+    connect(&m_loadingLimit, &QTimer::timeout, this, [this] {
+        if (m_video && m_player && m_player->mediaStatus() == QMediaPlayer::LoadingMedia)
+            m_video->hide();
+    });
 }
 
 QtMediaPlayer::~QtMediaPlayer()
@@ -22,24 +38,22 @@ QtMediaPlayer::~QtMediaPlayer()
     delete m_video;
 }
 
-// The backend is brought up on first use: most players of a run never play anything.
+// The backend is brought up on first use: most players of a run never play anything. Each
+// film player has its own sink, which hands the frames to the film surface while the film is
+// the current one.
 void QtMediaPlayer::ensurePlayer()
 {
     if (m_player)
         return;
     m_player = new QMediaPlayer(this);
-    m_audio = new QAudioOutput(this);
-    m_player->setAudioOutput(m_audio);
+    m_player->setAudioOutput(new QAudioOutput(m_player));
+    m_sink = new QVideoSink(m_player);
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+        if (m_video)
+            m_video->showFrame(frame);
+    });
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::onStatusChanged);
     connect(m_player, &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::giveUp);
-    // Some damaged files stall the backend while it looks for their streams, with no error
-    // and no picture: a film still loading this long after play() gives its area back.
-    m_loadingLimit.setSingleShot(true);
-    m_loadingLimit.setInterval(5000);
-    connect(&m_loadingLimit, &QTimer::timeout, this, [this] {
-        if (m_video && m_player->mediaStatus() == QMediaPlayer::LoadingMedia)
-            m_video->hide();
-    });
 }
 
 // Errors are the player's own business: the guide shows no message and goes on. The film
@@ -64,20 +78,34 @@ void QtMediaPlayer::open(const QString& logicalPath)
     m_player->setSource(QUrl::fromLocalFile(QFileInfo(real).absoluteFilePath()));
 }
 
+void QtMediaPlayer::ensureSurface(QWidget* window)
+{
+    if (m_video && m_video->parentWidget() == window)
+        return;
+    delete m_video;
+    m_video = new FilmSurface(window);
+    m_video->hide();
+}
+
+// The media backend and the film's surface are the slow part of a player's first film: made
+// ahead, the first film starts as quickly as the next.
+void QtMediaPlayer::prepare(QWidget* window)
+{
+    ensurePlayer();
+    if (window)
+        ensureSurface(window);
+}
+
 void QtMediaPlayer::setDisplay(QWidget* window, const QRect& rect)
 {
     if (!m_open || !window)
         return;
-    if (!m_video || m_video->parentWidget() != window) {
-        delete m_video;
-        m_video = new QVideoWidget(window);
-        m_video->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        m_video->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    ensureSurface(window);
+    m_video->clear();
     m_video->setGeometry(rect);
     m_video->raise();
     m_video->show();
-    m_player->setVideoOutput(m_video.data());
+    m_player->setVideoOutput(m_sink);
 }
 
 void QtMediaPlayer::play()
@@ -91,14 +119,37 @@ void QtMediaPlayer::play()
 void QtMediaPlayer::close()
 {
     m_loadingLimit.stop();
-    if (m_player) {
-        m_player->stop();
-        m_player->setVideoOutput(static_cast<QObject*>(nullptr));
-        m_player->setSource(QUrl());
-    }
     if (m_video)
         m_video->hide();
     m_open = false;
+    if (!m_player)
+        return;
+    if (m_player->playbackState() == QMediaPlayer::PlayingState) {
+        retire();
+        return;
+    }
+    m_player->stop();
+    m_player->setVideoOutput(static_cast<QObject*>(nullptr));
+    m_player->setSource(QUrl());
+}
+
+// A playing film's sink hands each frame to this thread and waits until it is taken. A film
+// released while its sink waits holds both up until the sink gives up, a third of a second
+// later, and with them the page turn that closed the film. So a playing film is paused at
+// once (it falls still and silent, and its frames no longer reach the surface) and its
+// player is released a moment later, when the sink has long had its last frame taken; the
+// next film gets a player of its own.
+void QtMediaPlayer::retire()
+{
+    QMediaPlayer* player = m_player;
+    m_player = nullptr;
+    m_sink = nullptr;
+    disconnect(player, nullptr, this, nullptr);
+    for (QVideoSink* sink : player->findChildren<QVideoSink*>())
+        disconnect(sink, nullptr, this, nullptr);
+    player->pause();
+    player->setParent(nullptr);
+    QTimer::singleShot(kRetiredMilliseconds, player, [player] { player->deleteLater(); });
 }
 
 void QtMediaPlayer::onStatusChanged()

@@ -6,11 +6,12 @@
 #include <QPointer>
 #include <QTimer>
 
-class QAudioOutput;
+class QVideoSink;
 class QMediaPlayer;
-class QVideoWidget;
 
 namespace zetron {
+
+class FilmSurface;
 
 // Plays WAV and AVI files. Films play into a video surface laid over a rectangle of a
 // window; sounds need none. Every failure is swallowed, as the guide expects of its
@@ -26,15 +27,18 @@ public:
     void setDisplay(QWidget* window, const QRect& rect) override;
     void play() override;
     void close() override;
+    void prepare(QWidget* window) override;
 
 private:
     void ensurePlayer();
     void onStatusChanged();
     void giveUp();
+    void ensureSurface(QWidget* window);
+    void retire();
 
     QMediaPlayer* m_player = nullptr;
-    QAudioOutput* m_audio = nullptr;
-    QPointer<QVideoWidget> m_video;
+    QVideoSink* m_sink = nullptr; // the current player's, a child of it
+    QPointer<FilmSurface> m_video;
     QTimer m_loadingLimit;
     bool m_open = false;
     bool m_ended = false;

@@ -53,6 +53,11 @@ void TForm2::Start()
     m_phase = Phase::Playing;
 }
 
+void TForm2::prepareFilm()
+{
+    MediaPlayer1->prepare(this);
+}
+
 // A desktop without a window manager does not maximise a window, so the intro covers the
 // screen's available area itself; under a window manager that area is the maximised size.
 void TForm2::showEvent(QShowEvent* event)
