@@ -17,8 +17,9 @@ inline long long residentKiB()
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine();
+    // Read whole: the kernel's files say they are empty, so atEnd() holds from the start.
+    const QByteArray text = status.readAll();
+    for (const QByteArray& line : text.split('\n')) {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     }

@@ -3,6 +3,7 @@
 // on one file costs only that file.
 #include "Commands.h"
 #include "ContentCheck.h"
+#include "PageImages.h"
 #include "demo/AviWriter.h"
 
 #include "content/Records.h"
@@ -20,6 +21,7 @@
 
 using namespace zetron;
 using namespace zetron::content;
+using zetron::testing::encodedImage;
 
 namespace {
 
@@ -54,11 +56,7 @@ QByteArray imageBytes(const QSize& size, const char* format)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(40, 90, 160));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return encodedImage(image, format);
 }
 
 QByteArray filmBytes()

@@ -3,6 +3,7 @@
 // naming the file, in the window's own message, or in silence where nothing is lost; and
 // afterwards no window is left stuck or disabled: the main menu opens a chapter as ever.
 #include "GuideFixture.h"
+#include "PageImages.h"
 #include "Pointer.h"
 #include "demo/AviWriter.h"
 
@@ -76,11 +77,7 @@ QByteArray bitmap(QSize size, const QColor& colour)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "BMP");
-    return bytes;
+    return encodedImage(picture, "BMP");
 }
 
 QByteArray windows1250(const QString& text)

@@ -126,7 +126,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(painted.count() > 0, 10000);
         player.close();
         QVERIFY(!surface->isVisible());
-        QTest::qWait(1500); // past the release of the closed film's player
+        QTest::qWait(600); // past the release of the closed film's player
         QCOMPARE(ended.count(), 0);
         // Opening again after a close plays from the start, on a surface cleared of the old film.
         player.open(film);

@@ -1,5 +1,6 @@
 // Picture files are decoded by their extension; a missing or damaged one is a file error.
 #include "ExpectError.h"
+#include "PageImages.h"
 #include "ScopedProgramFolder.h"
 
 #include "platform/Controls.h"
@@ -33,11 +34,7 @@ QByteArray bitmapBytes(const QSize& size)
 {
     QImage image(size, QImage::Format_RGB888);
     image.fill(QColor(20, 120, 60));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
+    return encodedImage(image, "BMP");
 }
 
 // A bitmap header declaring `width` x `height` at 32 bits, followed by a few pixels only.
@@ -66,11 +63,7 @@ QByteArray noiseBitmap(const QSize& size, quint32 seed)
         for (int x = 0; x < size.width() * 3; ++x)
             line[x] = uchar(random.bounded(256));
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
+    return encodedImage(image, "BMP");
 }
 
 // The same bitmap with its rows stored top-down, as a negative height says.
@@ -201,15 +194,10 @@ private slots:
         QTest::newRow("rows padded") << noiseBitmap(QSize(7, 5), 2);
         QTest::newRow("one pixel") << noiseBitmap(QSize(1, 1), 3);
         QTest::newRow("top-down rows") << topDown(noiseBitmap(QSize(13, 9), 4));
-        QByteArray eightBit = bitmapBytes(QSize(9, 4));
         QImage indexed(9, 4, QImage::Format_Indexed8);
         indexed.setColorTable({qRgb(0, 0, 0), qRgb(250, 10, 90)});
         indexed.fill(1);
-        QBuffer buffer(&eightBit);
-        eightBit.clear();
-        buffer.open(QIODevice::WriteOnly);
-        indexed.save(&buffer, "BMP");
-        QTest::newRow("palette, Qt's path") << eightBit;
+        QTest::newRow("palette, Qt's path") << encodedImage(indexed, "BMP");
     }
 
     void trueColourBitmapsAsQtReadsThem()

@@ -15,7 +15,7 @@ namespace zetron {
 namespace {
 
 // How long a film stopped while playing is kept, paused, before its player is released.
-constexpr int kRetiredMilliseconds = 1000;
+constexpr int kRetiredMilliseconds = 250;
 
 } // namespace
 
@@ -124,7 +124,7 @@ void QtMediaPlayer::close()
     m_open = false;
     if (!m_player)
         return;
-    if (m_player->playbackState() == QMediaPlayer::PlayingState) {
+    if (m_player->playbackState() == QMediaPlayer::PlayingState && m_player->videoOutput()) {
         retire();
         return;
     }
@@ -133,7 +133,8 @@ void QtMediaPlayer::close()
     m_player->setSource(QUrl());
 }
 
-// A playing film's sink hands each frame to this thread and waits until it is taken. A film
+// A playing film's sink hands each frame to this thread and waits until it is taken (a
+// sound has no sink, and is released at once). A film
 // released while its sink waits holds both up until the sink gives up, a third of a second
 // later, and with them the page turn that closed the film. So a playing film is paused at
 // once (it falls still and silent, and its frames no longer reach the surface) and its

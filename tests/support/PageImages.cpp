@@ -1,12 +1,22 @@
 // Looking at drawn pages and windows.
 #include "PageImages.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QWidget>
 
 #include <cstdlib>
 
 namespace zetron::testing {
+
+QByteArray encodedImage(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
 
 bool isInk(QRgb pixel)
 {

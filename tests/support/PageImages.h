@@ -2,6 +2,7 @@
 // saved for a reviewer.
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -25,6 +26,9 @@ QRect inkBounds(const QImage& image, QRect area = {});
 
 // Whether any pixel lies within `tolerance` of `colour`.
 bool showsColour(const QImage& image, const QColor& colour, int tolerance = 40);
+
+// A picture as the bytes of a file in `format` ("BMP", "JPG", ...), as content holds it.
+QByteArray encodedImage(const QImage& image, const char* format);
 
 // Saves a picture under the test artifacts folder ("name" without extension, written as
 // PNG) and returns the file written.
