@@ -1,34 +1,28 @@
-// Driving a window as the user would.
+// Driving a window as the user would, on the pointer helpers of Pointer.h.
 #include "WindowDriver.h"
 
-#include <QtTest>
+#include "Pointer.h"
 
 namespace zetron::testing {
 
 QWidget* WindowDriver::find(const QString& name) const
 {
-    auto* found = m_window->findChild<QWidget*>(name);
-    if (!found)
-        qFatal("%s has no control %s", qPrintable(m_window->objectName()), qPrintable(name));
-    return found;
+    return controlOf(m_window, name);
 }
 
 QWidget* WindowDriver::topmostAt(QPoint spot) const
 {
-    QWidget* target = m_window->childAt(spot);
-    return target ? target : m_window;
+    return testing::topmostAt(m_window, spot);
 }
 
 void WindowDriver::clickAt(const QWidget* control, QPoint offset) const
 {
-    const QPoint spot = control->geometry().center() + offset;
-    QWidget* target = topmostAt(spot);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(m_window, spot));
+    testing::clickAt(m_window, centreIn(m_window, control) + offset);
 }
 
 void WindowDriver::moveOver(const QWidget* control, QPoint offset) const
 {
-    QTest::mouseMove(m_window, control->geometry().center() + offset);
+    moveTo(m_window, centreIn(m_window, control) + offset);
 }
 
 } // namespace zetron::testing

@@ -1,5 +1,6 @@
-// Driving a window as the user would: controls found by their table names, clicks and
-// pointer moves at the place of a control, reaching whatever lies on top there.
+// Driving one window as the user would (a window-bound face of Pointer.h): controls found by
+// their table names, clicks and pointer moves at the place of a control, reaching whatever
+// lies on top there.
 #pragma once
 
 #include <QPoint>
