@@ -104,8 +104,8 @@ private slots:
         QVERIFY(ended.wait(10000));
     }
 
-    // A film closed while it plays stops at once; its player is released a moment later, and
-    // nothing of it reaches the surface or the guide after the close.
+    // A film closed while it plays stops at once, and nothing of it reaches the surface or
+    // the guide after the close.
     void closingCutsPlaybackShortWithoutANotification()
     {
         const QString film = demoFile(QStringLiteral("mov/h_lampy.avi"));
@@ -126,7 +126,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(painted.count() > 0, 10000);
         player.close();
         QVERIFY(!surface->isVisible());
-        QTest::qWait(600); // past the release of the closed film's player
+        QTest::qWait(600);
         QCOMPARE(ended.count(), 0);
         // Opening again after a close plays from the start, on a surface cleared of the old film.
         player.open(film);

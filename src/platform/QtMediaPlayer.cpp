@@ -12,13 +12,6 @@
 
 namespace zetron {
 
-namespace {
-
-// How long a film stopped while playing is kept, paused, before its player is released.
-constexpr int kRetiredMilliseconds = 250;
-
-} // namespace
-
 QtMediaPlayer::QtMediaPlayer(QObject* parent)
     : MediaPlayer(parent)
 {
@@ -38,9 +31,8 @@ QtMediaPlayer::~QtMediaPlayer()
     delete m_video;
 }
 
-// The backend is brought up on first use: most players of a run never play anything. Each
-// film player has its own sink, which hands the frames to the film surface while the film is
-// the current one.
+// The backend is brought up on first use: most players of a run never play anything. The
+// player's sink hands the frames to the film surface.
 void QtMediaPlayer::ensurePlayer()
 {
     if (m_player)
@@ -116,6 +108,11 @@ void QtMediaPlayer::play()
     m_loadingLimit.start();
 }
 
+// Released at once. A film's sink hands each frame to this thread and waits until it is
+// taken, so a film closed while it plays holds the close up until the sink gives up (about a
+// third of a second on the test machines). Releasing the film later from the event loop, on
+// a player of its own, would spare that wait, but the backend then deadlocked now and then
+// while the next film was being opened, so the wait is kept.
 void QtMediaPlayer::close()
 {
     m_loadingLimit.stop();
@@ -124,33 +121,9 @@ void QtMediaPlayer::close()
     m_open = false;
     if (!m_player)
         return;
-    if (m_player->playbackState() == QMediaPlayer::PlayingState && m_player->videoOutput()) {
-        retire();
-        return;
-    }
     m_player->stop();
     m_player->setVideoOutput(static_cast<QObject*>(nullptr));
     m_player->setSource(QUrl());
-}
-
-// A playing film's sink hands each frame to this thread and waits until it is taken (a
-// sound has no sink, and is released at once). A film
-// released while its sink waits holds both up until the sink gives up, a third of a second
-// later, and with them the page turn that closed the film. So a playing film is paused at
-// once (it falls still and silent, and its frames no longer reach the surface) and its
-// player is released a moment later, when the sink has long had its last frame taken; the
-// next film gets a player of its own.
-void QtMediaPlayer::retire()
-{
-    QMediaPlayer* player = m_player;
-    m_player = nullptr;
-    m_sink = nullptr;
-    disconnect(player, nullptr, this, nullptr);
-    for (QVideoSink* sink : player->findChildren<QVideoSink*>())
-        disconnect(sink, nullptr, this, nullptr);
-    player->pause();
-    player->setParent(nullptr);
-    QTimer::singleShot(kRetiredMilliseconds, player, [player] { player->deleteLater(); });
 }
 
 void QtMediaPlayer::onStatusChanged()

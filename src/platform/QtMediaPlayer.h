@@ -34,10 +34,9 @@ private:
     void onStatusChanged();
     void giveUp();
     void ensureSurface(QWidget* window);
-    void retire();
 
     QMediaPlayer* m_player = nullptr;
-    QVideoSink* m_sink = nullptr; // the current player's, a child of it
+    QVideoSink* m_sink = nullptr; // a child of the player
     QPointer<FilmSurface> m_video;
     QTimer m_loadingLimit;
     bool m_open = false;
