@@ -166,8 +166,9 @@ int main(int argc, char* argv[])
                 "(target %.0f ms)\n",
                 qPrintable(chapter.folderName()), chapter.title, testing::median(shown), shown.size(),
                 *std::max_element(shown.begin(), shown.end()), kTargetMs);
+    const std::vector<double>& turns = chapterTimes.turnsStoppingAFilm;
     std::printf("forward button while a film plays (the film stopped, the next page drawn): median %.1f ms over %zu "
-                "turns\n",
-                testing::median(chapterTimes.turnsStoppingAFilm), chapterTimes.turnsStoppingAFilm.size());
+                "turns, slowest %.1f ms\n",
+                testing::median(turns), turns.size(), *std::max_element(turns.begin(), turns.end()));
     return shown.size() == times.size() && intro >= 0 ? 0 : 1;
 }

@@ -5,12 +5,22 @@
 #include "ProgramFolder.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#include <QThread>
 #include <QUrl>
 #include <QVideoSink>
 
 namespace zetron {
+
+namespace {
+
+// How long a closing film's sink is given to hand over the frames it holds.
+constexpr int kSinkDrainMilliseconds = 15;
+
+} // namespace
 
 QtMediaPlayer::QtMediaPlayer(QObject* parent)
     : MediaPlayer(parent)
@@ -108,11 +118,11 @@ void QtMediaPlayer::play()
     m_loadingLimit.start();
 }
 
-// Released at once. A film's sink hands each frame to this thread and waits until it is
-// taken, so a film closed while it plays holds the close up until the sink gives up (about a
-// third of a second on the test machines). Releasing the film later from the event loop, on
-// a player of its own, would spare that wait, but the backend then deadlocked now and then
-// while the next film was being opened, so the wait is kept.
+// A playing film's sink hands each frame to this thread, by an event posted to it, and waits
+// until it is taken: a film stopped while its sink waits holds the stop up until the sink
+// gives up, about a third of a second later. So a playing film is first paused, and the
+// sink's frames already on their way are taken (the sink's events alone are delivered, for
+// a few milliseconds at most) before the film is stopped and released.
 void QtMediaPlayer::close()
 {
     m_loadingLimit.stop();
@@ -121,6 +131,15 @@ void QtMediaPlayer::close()
     m_open = false;
     if (!m_player)
         return;
+    if (m_player->playbackState() == QMediaPlayer::PlayingState && m_player->videoOutput()) {
+        m_player->pause();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < kSinkDrainMilliseconds) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            QThread::msleep(1);
+        }
+    }
     m_player->stop();
     m_player->setVideoOutput(static_cast<QObject*>(nullptr));
     m_player->setSource(QUrl());
