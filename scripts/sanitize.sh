@@ -13,7 +13,9 @@ if [[ ! -f "$dir/CMakeCache.txt" ]]; then
 fi
 # The leaks that are not ours: caches that libraries keep until the process ends.
 export LSAN_OPTIONS="suppressions=$top/scripts/lsan-suppressions.txt:print_suppressions=0"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+# (No strict string checks: the keyboard library of the X platform hands strndup strings it
+# knows to be shorter than the bound, which those checks report as overflows.)
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake --build "$dir" -j "$(nproc)"
 cd "$dir"
