@@ -2,6 +2,7 @@
 // no sound device.
 #include "platform/QtMediaPlayer.h"
 
+#include "PageImages.h"
 #include "platform/FilmSurface.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <algorithm>
 
 using namespace zetron;
+using namespace zetron::testing;
 
 class MediaPlayerTest : public QObject {
     Q_OBJECT
@@ -124,6 +126,10 @@ private slots:
         QVERIFY(surface);
         QSignalSpy painted(surface, &FilmSurface::framePainted);
         QTRY_VERIFY_WITH_TIMEOUT(painted.count() > 0, 10000);
+        // The film's picture is drawn with the window, so a grab of the window shows it.
+        const QImage shot = window.grab(QRect(3, 94, 420, 336)).toImage();
+        saveWindowPicture(&window, QStringLiteral("film-playing"));
+        QVERIFY(boundsOf(shot, [](QRgb pixel) { return qGray(pixel) > 40; }).width() > 200);
         player.close();
         QVERIFY(!surface->isVisible());
         QTest::qWait(600);
