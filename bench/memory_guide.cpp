@@ -12,6 +12,7 @@
 #include "app/Guide.h"
 #include "content/Catalogue.h"
 #include "content/MediaTables.h"
+#include "platform/Allocator.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
 #include "windows/Forms.h"
@@ -162,6 +163,7 @@ std::vector<Sample> turnPages(int turns, int& filmsStarted, int& filmsWithoutFra
 
 int main(int argc, char* argv[])
 {
+    limitAllocatorArenas(); // as the guide's main() does
     QApplication application(argc, argv);
     installFontSubstitutes();
     const int turns = argc > 1 ? std::atoi(argv[1]) : 10000;

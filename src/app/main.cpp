@@ -1,6 +1,7 @@
 // The guide's program entry.
 #include "windows/Forms.h"
 #include "Guide.h"
+#include "platform/Allocator.h"
 #include "platform/Fonts.h"
 #include "windows/zoz_1.h"
 #include "windows/zoz_2.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    zetron::limitAllocatorArenas();
     QApplication application(argc, argv);
     zetron::installFontSubstitutes();
 
