@@ -3,26 +3,28 @@
 
 #include "ResidentMemory.h"
 
-#include "platform/FilmSurface.h"
-
 #include <QChildEvent>
 #include <QElapsedTimer>
 #include <QSet>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
 
 #include <functional>
 
 namespace zetron::bench {
 
-// Times an action (a click) to the first frame drawn on a film surface of `window`. The
-// player makes its surface when it first shows a film, or ahead of it; the surface is met as
-// it is polished, which is before the film is handed to it, so the first frame of the first
-// film is not missed. The frame counts when the surface has drawn it.
+// Times an action (a click) to the first frame that reaches a video surface of `window`.
+// The player makes its surface when it first shows a film, during the click itself; the
+// surface is met as it is polished, which is before the film is handed to it, so the first
+// frame of the first film is not missed. The frame counts when the user-interface thread
+// takes it, which is when the surface takes it to draw.
 class FirstFrame : public QObject {
 public:
     explicit FirstFrame(QWidget* window)
     {
         window->installEventFilter(this);
-        for (FilmSurface* surface : window->findChildren<FilmSurface*>())
+        for (QVideoWidget* surface : window->findChildren<QVideoWidget*>())
             watch(surface);
     }
 
@@ -47,20 +49,21 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::ChildPolished) {
-            if (auto* surface = qobject_cast<FilmSurface*>(static_cast<QChildEvent*>(event)->child()))
+            if (auto* surface = qobject_cast<QVideoWidget*>(static_cast<QChildEvent*>(event)->child()))
                 watch(surface);
         }
         return false;
     }
 
 private:
-    void watch(FilmSurface* surface)
+    void watch(QVideoWidget* surface)
     {
         if (m_watched.contains(surface))
             return;
         m_watched.insert(surface);
-        connect(surface, &FilmSurface::framePainted, this, [this] {
-            if (!m_arrived && m_clock.isValid()) {
+        connect(surface->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+            // A closed film leaves an empty frame behind; that is no film start.
+            if (!m_arrived && frame.isValid() && m_clock.isValid()) {
                 m_arrivedAt = m_clock.nsecsElapsed();
                 m_arrived = true;
             }

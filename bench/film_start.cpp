@@ -67,8 +67,6 @@ double introStart()
         std::fprintf(stderr, "film_start: the start window was never shown\n");
         std::exit(1);
     }
-    Form2->prepareFilm(); // as the guide does while the start window is on show
-    bench::settle(200);
     bench::FirstFrame intro(Form2);
     const double ms = intro.measure([] { QTest::mouseClick(control(Form1, "Label2"), Qt::LeftButton); });
     // A click on the intro hands over to the main menu and closes the film.

@@ -10,7 +10,7 @@
 
 #include <QDir>
 #include <QFile>
-#include "platform/FilmSurface.h"
+#include <QVideoWidget>
 #include <QMap>
 
 #include <array>
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZETRON_DEMO_DIR "/mov/crt_ogol.avi"), m_guide->path(QStringLiteral("mov/crt_ogol.avi"))));
         openChapter("zacznij_moni");
         clickOn(control("Label15"));
-        FilmSurface* surface = Form4->findChild<FilmSurface*>();
+        QVideoWidget* surface = Form4->findChild<QVideoWidget*>();
         QVERIFY(surface);
         QVERIFY(surface->isVisible());
         QVERIFY(surface->geometry() == TForm4::kFilmArea);

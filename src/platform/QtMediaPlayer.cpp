@@ -1,38 +1,19 @@
 // The media player over Qt Multimedia.
 #include "QtMediaPlayer.h"
 
-#include "FilmSurface.h"
 #include "ProgramFolder.h"
 
 #include <QAudioOutput>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMediaPlayer>
-#include <QThread>
 #include <QUrl>
-#include <QVideoSink>
+#include <QVideoWidget>
 
 namespace zetron {
-
-namespace {
-
-// How long a closing film's sink is given to hand over the frames it holds.
-constexpr int kSinkDrainMilliseconds = 15;
-
-} // namespace
 
 QtMediaPlayer::QtMediaPlayer(QObject* parent)
     : MediaPlayer(parent)
 {
-    // Some damaged files stall the backend while it looks for their streams, with no error
-    // and no picture: a film still loading this long after play() gives its area back.
-    m_loadingLimit.setSingleShot(true);
-    m_loadingLimit.setInterval(5000);
-    connect(&m_loadingLimit, &QTimer::timeout, this, [this] {
-        if (m_video && m_player && m_player->mediaStatus() == QMediaPlayer::LoadingMedia)
-            m_video->hide();
-    });
 }
 
 QtMediaPlayer::~QtMediaPlayer()
@@ -41,21 +22,24 @@ QtMediaPlayer::~QtMediaPlayer()
     delete m_video;
 }
 
-// The backend is brought up on first use: most players of a run never play anything. The
-// player's sink hands the frames to the film surface.
+// The backend is brought up on first use: most players of a run never play anything.
 void QtMediaPlayer::ensurePlayer()
 {
     if (m_player)
         return;
     m_player = new QMediaPlayer(this);
-    m_player->setAudioOutput(new QAudioOutput(m_player));
-    m_sink = new QVideoSink(m_player);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        if (m_video)
-            m_video->showFrame(frame);
-    });
+    m_audio = new QAudioOutput(this);
+    m_player->setAudioOutput(m_audio);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &QtMediaPlayer::onStatusChanged);
     connect(m_player, &QMediaPlayer::errorOccurred, this, &QtMediaPlayer::giveUp);
+    // Some damaged files stall the backend while it looks for their streams, with no error
+    // and no picture: a film still loading this long after play() gives its area back.
+    m_loadingLimit.setSingleShot(true);
+    m_loadingLimit.setInterval(5000);
+    connect(&m_loadingLimit, &QTimer::timeout, this, [this] {
+        if (m_video && m_player->mediaStatus() == QMediaPlayer::LoadingMedia)
+            m_video->hide();
+    });
 }
 
 // Errors are the player's own business: the guide shows no message and goes on. The film
@@ -80,34 +64,20 @@ void QtMediaPlayer::open(const QString& logicalPath)
     m_player->setSource(QUrl::fromLocalFile(QFileInfo(real).absoluteFilePath()));
 }
 
-void QtMediaPlayer::ensureSurface(QWidget* window)
-{
-    if (m_video && m_video->parentWidget() == window)
-        return;
-    delete m_video;
-    m_video = new FilmSurface(window);
-    m_video->hide();
-}
-
-// The media backend and the film's surface are the slow part of a player's first film: made
-// ahead, the first film starts as quickly as the next.
-void QtMediaPlayer::prepare(QWidget* window)
-{
-    ensurePlayer();
-    if (window)
-        ensureSurface(window);
-}
-
 void QtMediaPlayer::setDisplay(QWidget* window, const QRect& rect)
 {
     if (!m_open || !window)
         return;
-    ensureSurface(window);
-    m_video->clear();
+    if (!m_video || m_video->parentWidget() != window) {
+        delete m_video;
+        m_video = new QVideoWidget(window);
+        m_video->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        m_video->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     m_video->setGeometry(rect);
     m_video->raise();
     m_video->show();
-    m_player->setVideoOutput(m_sink);
+    m_player->setVideoOutput(m_video.data());
 }
 
 void QtMediaPlayer::play()
@@ -118,31 +88,17 @@ void QtMediaPlayer::play()
     m_loadingLimit.start();
 }
 
-// A playing film's sink hands each frame to this thread, by an event posted to it, and waits
-// until it is taken: a film stopped while its sink waits holds the stop up until the sink
-// gives up, about a third of a second later. So a playing film is first paused, and the
-// sink's frames already on their way are taken (the sink's events alone are delivered, for
-// a few milliseconds at most) before the film is stopped and released.
 void QtMediaPlayer::close()
 {
     m_loadingLimit.stop();
+    if (m_player) {
+        m_player->stop();
+        m_player->setVideoOutput(static_cast<QObject*>(nullptr));
+        m_player->setSource(QUrl());
+    }
     if (m_video)
         m_video->hide();
     m_open = false;
-    if (!m_player)
-        return;
-    if (m_player->playbackState() == QMediaPlayer::PlayingState && m_player->videoOutput()) {
-        m_player->pause();
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < kSinkDrainMilliseconds) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-            QThread::msleep(1);
-        }
-    }
-    m_player->stop();
-    m_player->setVideoOutput(static_cast<QObject*>(nullptr));
-    m_player->setSource(QUrl());
 }
 
 void QtMediaPlayer::onStatusChanged()

@@ -6,12 +6,11 @@
 #include <QPointer>
 #include <QTimer>
 
-class QVideoSink;
+class QAudioOutput;
 class QMediaPlayer;
+class QVideoWidget;
 
 namespace zetron {
-
-class FilmSurface;
 
 // Plays WAV and AVI files. Films play into a video surface laid over a rectangle of a
 // window; sounds need none. Every failure is swallowed, as the guide expects of its
@@ -27,17 +26,15 @@ public:
     void setDisplay(QWidget* window, const QRect& rect) override;
     void play() override;
     void close() override;
-    void prepare(QWidget* window) override;
 
 private:
     void ensurePlayer();
     void onStatusChanged();
     void giveUp();
-    void ensureSurface(QWidget* window);
 
     QMediaPlayer* m_player = nullptr;
-    QVideoSink* m_sink = nullptr; // a child of the player
-    QPointer<FilmSurface> m_video;
+    QAudioOutput* m_audio = nullptr;
+    QPointer<QVideoWidget> m_video;
     QTimer m_loadingLimit;
     bool m_open = false;
     bool m_ended = false;

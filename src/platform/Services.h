@@ -31,9 +31,6 @@ public:
     virtual void play() = 0;
     // Stops and releases the file. Harmless on a closed player.
     virtual void close() = 0;
-    // Readies the player, while the user has other things to look at, to show a film in
-    // `window` later without the delay of its first use. Plays nothing; optional.
-    virtual void prepare(QWidget* window) { Q_UNUSED(window); }
 
 signals:
     // The end of playback, delivered on the user-interface thread.

@@ -2,6 +2,7 @@
 #include "zoz_2.h"
 
 #include "Forms.h"
+#include "platform/Artwork.h"
 #include "platform/Controls.h"
 #include "platform/DisplayChecks.h"
 #include "platform/ProgramFolder.h"
@@ -29,7 +30,7 @@ TForm2::TForm2(Services& services)
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form2.MediaPlayer1"), this))
     , Timer1(named(new QTimer(this), "Timer1"))
 {
-    Image1->setArtwork(QStringLiteral(":/intro/still.svg"));
+    Image1->setImage(artwork(QStringLiteral(":/intro/still.svg"), kStillSize));
     Image1->hide();
     Timer1->setSingleShot(true);
     Timer1->setInterval(kIntroMilliseconds);
@@ -51,11 +52,6 @@ void TForm2::Start()
     Timer1->start();
     m_introFilm = QStringLiteral("mov\\start.avi");
     m_phase = Phase::Playing;
-}
-
-void TForm2::prepareFilm()
-{
-    MediaPlayer1->prepare(this);
 }
 
 // A desktop without a window manager does not maximise a window, so the intro covers the

@@ -17,9 +17,6 @@ public:
     // Prepares the intro right before the start window shows it: the still picture hidden,
     // the 35.5 seconds counting, the film named.
     void Start();
-    // Readies the film player while the start window is on show, so that the intro's film
-    // starts without the delay of the player's first use.
-    void prepareFilm();
 
     const QString& IntroFilm() const { return m_introFilm; } // the intro film, set by Start
 
