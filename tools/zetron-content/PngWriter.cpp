@@ -1,6 +1,5 @@
 // PNG files of drawn pages: signature, IHDR, PLTE where the page fits a palette, one IDAT
-// of unfiltered rows, IEND (the PNG specification, second edition: chunk layout in 5.3,
-// IHDR in 11.2.2, filter type 0 in 9.2).
+// of unfiltered rows (filter type 0), IEND; each chunk is length, type, data and CRC.
 #include "PngWriter.h"
 
 #include <QFile>
