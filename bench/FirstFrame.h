@@ -1,30 +1,27 @@
-// The first frame of a film on a window's video surface, watched from outside the window.
+// The first frame of a film drawn in a window, watched from outside the window.
 #pragma once
 
 #include "ResidentMemory.h"
+#include "platform/media/FilmView.h"
 
 #include <QChildEvent>
 #include <QElapsedTimer>
 #include <QSet>
-#include <QVideoFrame>
-#include <QVideoSink>
-#include <QVideoWidget>
 
 #include <functional>
 
 namespace zetron::bench {
 
-// Times an action (a click) to the first frame that reaches a video surface of `window`.
-// The player makes its surface when it first shows a film, during the click itself; the
-// surface is met as it is polished, which is before the film is handed to it, so the first
-// frame of the first film is not missed. The frame counts when the user-interface thread
-// takes it, which is when the surface takes it to draw.
+// Times an action (a click) to the first frame painted by a film view of `window`. The view
+// is met as it is polished, which happens when its first frame brings it into sight and
+// before that frame is painted, so the first frame of the first film is not missed. The
+// frame counts when it has been painted into the window.
 class FirstFrame : public QObject {
 public:
     explicit FirstFrame(QWidget* window)
     {
         window->installEventFilter(this);
-        for (QVideoWidget* surface : window->findChildren<QVideoWidget*>())
+        for (FilmView* surface : window->findChildren<FilmView*>())
             watch(surface);
     }
 
@@ -49,21 +46,20 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::ChildPolished) {
-            if (auto* surface = qobject_cast<QVideoWidget*>(static_cast<QChildEvent*>(event)->child()))
+            if (auto* surface = qobject_cast<FilmView*>(static_cast<QChildEvent*>(event)->child()))
                 watch(surface);
         }
         return false;
     }
 
 private:
-    void watch(QVideoWidget* surface)
+    void watch(FilmView* surface)
     {
         if (m_watched.contains(surface))
             return;
         m_watched.insert(surface);
-        connect(surface->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-            // A closed film leaves an empty frame behind; that is no film start.
-            if (!m_arrived && frame.isValid() && m_clock.isValid()) {
+        connect(surface, &FilmView::framePainted, this, [this] {
+            if (!m_arrived && m_clock.isValid()) {
                 m_arrivedAt = m_clock.nsecsElapsed();
                 m_arrived = true;
             }

@@ -1,13 +1,13 @@
-// The real media player: demo films and cues through Qt Multimedia, with no display and
-// no sound device.
-#include "platform/QtMediaPlayer.h"
+// The real media player: demo films and cues through GStreamer, with no display and
+// whatever sound output the machine has.
+#include "platform/media/FilmView.h"
+#include "platform/media/GstMediaPlayer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QVideoWidget>
 #include <QWidget>
 #include <QtTest>
 
@@ -35,20 +35,25 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        QtMediaPlayer player;
+        GstMediaPlayer player;
         QSignalSpy ended(&player, &MediaPlayer::notify);
         // Backslashes and another letter case, as the content tables write names.
         player.open(QStringLiteral(ZETRON_DEMO_DIR "/MOV_SPK\\H_Lampy.avi"));
         player.setDisplay(&window, QRect(3, 94, 420, 336));
         player.play();
-        const auto surfaces = window.findChildren<QVideoWidget*>();
+        const auto surfaces = window.findChildren<FilmView*>();
         QCOMPARE(surfaces.size(), 1);
-        QCOMPARE(surfaces.first()->geometry(), QRect(3, 94, 420, 336));
-        QVERIFY(surfaces.first()->isVisible());
+        FilmView* surface = surfaces.first();
+        QCOMPARE(surface->geometry(), QRect(3, 94, 420, 336));
+        // Frames come and are drawn, one after another, while the film plays.
+        QTRY_VERIFY_WITH_TIMEOUT(surface->isVisible() && surface->framesPainted() >= 5, 10000);
+        const QImage drawn = window.grab(QRect(3, 94, 420, 336)).toImage();
+        QVERIFY2(drawn.pixelColor(210, 168) != QColor(Qt::black) || drawn.pixelColor(50, 50) != QColor(Qt::black),
+                 "the film area shows no picture");
         QVERIFY(ended.wait(30000));
         QCOMPARE(ended.count(), 1);
         // At the end the film area gives way to what lies beneath it.
-        QVERIFY(!surfaces.first()->isVisible());
+        QVERIFY(!surface->isVisible());
         player.close();
     }
 
@@ -57,7 +62,7 @@ private slots:
         const QString cue = demoFile(QStringLiteral("fx/fx_l1.wav"));
         if (!QFile::exists(cue))
             QSKIP("the demo content is written by the build; build the project first");
-        QtMediaPlayer player;
+        GstMediaPlayer player;
         QSignalSpy ended(&player, &MediaPlayer::notify);
         player.open(cue);
         player.play();
@@ -69,7 +74,7 @@ private slots:
         const QString film = demoFile(QStringLiteral("mov/h_lampy.avi"));
         if (!QFile::exists(film))
             QSKIP("the demo content is written by the build; build the project first");
-        QtMediaPlayer player;
+        GstMediaPlayer player;
         QSignalSpy ended(&player, &MediaPlayer::notify);
         player.open(film);
         player.play();
@@ -121,18 +126,17 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        QtMediaPlayer player;
+        GstMediaPlayer player;
         QSignalSpy ended(&player, &MediaPlayer::notify);
         player.open(path);
         player.setDisplay(&window, QRect(3, 94, 420, 336));
         player.play();
         auto surfaceShown = [&] {
-            const auto surfaces = window.findChildren<QVideoWidget*>();
-            return std::any_of(surfaces.begin(), surfaces.end(), [](QVideoWidget* s) { return !s->isHidden(); });
+            const auto surfaces = window.findChildren<FilmView*>();
+            return std::any_of(surfaces.begin(), surfaces.end(), [](FilmView* s) { return !s->isHidden(); });
         };
-        // At once on an error; a file that stalls the backend gives up after a few seconds.
-        QTRY_VERIFY_WITH_TIMEOUT(!surfaceShown(), 15000);
-        QTest::qWait(300); // and nothing raises it again
+        // The film area comes into sight only with a frame, and none ever comes.
+        QTest::qWait(1500);
         QVERIFY(!surfaceShown());
         QVERIFY(illustration.isVisible());
         player.close();

@@ -5,12 +5,12 @@
 #include "windows/Forms.h"
 #include "content/Catalogue.h"
 #include "platform/Controls.h"
+#include "platform/media/FilmView.h"
 #include "windows/zoz_4.h"
 #include "windows/zoz_7.h"
 
 #include <QDir>
 #include <QFile>
-#include <QVideoWidget>
 #include <QMap>
 
 #include <array>
@@ -246,9 +246,9 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(ZETRON_DEMO_DIR "/mov/crt_ogol.avi"), m_guide->path(QStringLiteral("mov/crt_ogol.avi"))));
         openChapter("zacznij_moni");
         clickOn(control("Label15"));
-        QVideoWidget* surface = Form4->findChild<QVideoWidget*>();
+        FilmView* surface = Form4->findChild<FilmView*>();
         QVERIFY(surface);
-        QVERIFY(surface->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(surface->isVisible() && surface->framesPainted() > 0, 10000);
         QVERIFY(surface->geometry() == TForm4::kFilmArea);
         QTRY_VERIFY_WITH_TIMEOUT(!surface->isVisible(), 60000);
         QVERIFY(shown(control("Image4")));

@@ -155,7 +155,7 @@ struct Services {
     std::unique_ptr<Termination> termination;
 };
 
-// The services of the running system: Qt Multimedia players, the guide's help window, the
+// The services of the running system: GStreamer players, the guide's help window, the
 // desktop opener, Qt's message boxes, the primary screen and the default printer.
 Services systemServices();
 

@@ -4,7 +4,7 @@
 #include "CupsPrinter.h"
 #include "DesktopShell.h"
 #include "HelpBrowser.h"
-#include "QtMediaPlayer.h"
+#include "media/GstMediaPlayer.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -103,7 +103,7 @@ Services systemServices()
 {
     Services services;
     services.createMediaPlayer = [](const QString&, QObject* parent) -> MediaPlayer* {
-        return new QtMediaPlayer(parent);
+        return new GstMediaPlayer(parent);
     };
     services.help = std::make_unique<HelpBrowser>();
     services.shell = std::make_unique<DesktopShell>();

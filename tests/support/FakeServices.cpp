@@ -2,7 +2,7 @@
 #include "FakeServices.h"
 
 #include "platform/ProgramFolder.h"
-#include "platform/QtMediaPlayer.h"
+#include "platform/media/GstMediaPlayer.h"
 
 #include <QWidget>
 
@@ -66,7 +66,7 @@ FakeServices::FakeServices()
 {
     m_services.createMediaPlayer = [this](const QString& name, QObject* parent) -> MediaPlayer* {
         if (realPlayers.contains(name))
-            return new QtMediaPlayer(parent);
+            return new GstMediaPlayer(parent);
         auto* player = new FakeMediaPlayer(name, journal, parent);
         players.insert(name, player);
         return player;

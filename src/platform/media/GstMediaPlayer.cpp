@@ -1,0 +1,215 @@
+// The media player of the guide, on GStreamer.
+#include "GstMediaPlayer.h"
+
+#include "EraFormats.h"
+#include "FilmView.h"
+#include "platform/ProgramFolder.h"
+
+#include <QFileInfo>
+
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+#include <gst/video/video.h>
+
+namespace zetron {
+
+namespace {
+
+// playbin's flags (GstPlayFlags): pictures and sound, nothing else playbin could add.
+constexpr guint kPlayVideo = 1u << 0;
+constexpr guint kPlayAudio = 1u << 1;
+
+// Streaming threads know a pipeline only by its number.
+quint64 sessionOf(gpointer data)
+{
+    return quint64(quintptr(data));
+}
+
+GstBusSyncReply onBusMessage(GstBus*, GstMessage* message, gpointer data)
+{
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_EOS:
+        media::post(sessionOf(data), media::Event::End);
+        break;
+    case GST_MESSAGE_ERROR:
+        media::post(sessionOf(data), media::Event::Failure);
+        break;
+    default:
+        break;
+    }
+    // Nothing reads the bus afterwards: every message ends here.
+    return GST_BUS_DROP;
+}
+
+// A copy of the frame that outlives the sample: the sink's buffers go back to its pool.
+QImage imageOf(GstSample* sample)
+{
+    GstVideoInfo info;
+    GstCaps* caps = gst_sample_get_caps(sample);
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    if (!caps || !buffer || !gst_video_info_from_caps(&info, caps))
+        return {};
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ))
+        return {};
+    QImage frame;
+    const int width = GST_VIDEO_INFO_WIDTH(&info);
+    const int height = GST_VIDEO_INFO_HEIGHT(&info);
+    const int stride = GST_VIDEO_INFO_PLANE_STRIDE(&info, 0);
+    if (width > 0 && height > 0 && gsize(stride) * gsize(height) <= map.size)
+        frame = QImage(map.data, width, height, stride, QImage::Format_RGB32).copy();
+    gst_buffer_unmap(buffer, &map);
+    return frame;
+}
+
+void deliver(GstSample* sample, gpointer data)
+{
+    if (!sample)
+        return;
+    QImage frame = imageOf(sample);
+    gst_sample_unref(sample);
+    if (!frame.isNull())
+        media::post(sessionOf(data), media::Event::Frame, std::move(frame));
+}
+
+GstFlowReturn onPreroll(GstAppSink* sink, gpointer data)
+{
+    // The first frame, ready before playing starts: drawn at once.
+    deliver(gst_app_sink_pull_preroll(sink), data);
+    return GST_FLOW_OK;
+}
+
+GstFlowReturn onSample(GstAppSink* sink, gpointer data)
+{
+    deliver(gst_app_sink_pull_sample(sink), data);
+    return GST_FLOW_OK;
+}
+
+// Frames as 32-bit pixels in the byte order of QImage::Format_RGB32, handed over at their
+// time; playbin puts in the conversion from whatever the decoder gives.
+GstElement* makeVideoSink(quint64 session)
+{
+    GstElement* sink = gst_element_factory_make("appsink", nullptr);
+    if (!sink)
+        return nullptr;
+    GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING,
+                                        G_BYTE_ORDER == G_LITTLE_ENDIAN ? "BGRx" : "xRGB", nullptr);
+    g_object_set(sink, "caps", caps, "sync", TRUE, "max-buffers", 2u, "drop", TRUE, "enable-last-sample", FALSE,
+                 nullptr);
+    gst_caps_unref(caps);
+    GstAppSinkCallbacks callbacks{};
+    callbacks.new_preroll = onPreroll;
+    callbacks.new_sample = onSample;
+    gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, reinterpret_cast<gpointer>(quintptr(session)), nullptr);
+    return sink;
+}
+
+} // namespace
+
+GstMediaPlayer::GstMediaPlayer(QObject* parent)
+    : MediaPlayer(parent)
+{
+    // Players are made with the windows, well before the first film: GStreamer comes up
+    // meanwhile on a thread of its own.
+    media::warmUp();
+}
+
+GstMediaPlayer::~GstMediaPlayer()
+{
+    release();
+    delete m_view;
+}
+
+void GstMediaPlayer::open(const QString& logicalPath)
+{
+    close();
+    const QFileInfo file(resolvePath(logicalPath));
+    if (!file.isFile())
+        return;
+    media::ensureReady();
+    GstElement* pipeline = gst_element_factory_make("playbin", nullptr);
+    if (!pipeline)
+        return;
+    m_pipeline = GST_ELEMENT(gst_object_ref_sink(pipeline));
+    m_session = media::attach(this);
+    m_ended = false;
+
+    gchar* uri = gst_filename_to_uri(QFile::encodeName(file.absoluteFilePath()).constData(), nullptr);
+    g_object_set(m_pipeline, "uri", uri, "flags", kPlayVideo | kPlayAudio, nullptr);
+    g_free(uri);
+    if (GstElement* video = makeVideoSink(m_session))
+        g_object_set(m_pipeline, "video-sink", video, nullptr);
+    if (GstElement* audio = media::makeAudioSink())
+        g_object_set(m_pipeline, "audio-sink", audio, nullptr);
+    media::watchEraFormats(m_pipeline);
+
+    GstBus* bus = gst_element_get_bus(m_pipeline);
+    gst_bus_set_sync_handler(bus, onBusMessage, reinterpret_cast<gpointer>(quintptr(m_session)), nullptr);
+    gst_object_unref(bus);
+}
+
+void GstMediaPlayer::setDisplay(QWidget* window, const QRect& rect)
+{
+    if (!m_pipeline || !window)
+        return;
+    if (!m_view || m_view->parentWidget() != window) {
+        delete m_view;
+        m_view = new FilmView(window);
+    }
+    m_view->setGeometry(rect);
+    m_view->raise();
+}
+
+void GstMediaPlayer::play()
+{
+    if (!m_pipeline)
+        return;
+    // Returns once the pipeline has set off; the streaming threads do the rest.
+    if (gst_element_set_state(m_pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        mediaEvent(media::Event::Failure, {});
+}
+
+void GstMediaPlayer::close()
+{
+    release();
+    if (m_view)
+        m_view->clear();
+}
+
+void GstMediaPlayer::release()
+{
+    if (!m_pipeline)
+        return;
+    media::forget(m_session);
+    media::retire(m_pipeline);
+    m_pipeline = nullptr;
+    m_session = 0;
+}
+
+void GstMediaPlayer::mediaEvent(media::Event event, const QImage& frame)
+{
+    switch (event) {
+    case media::Event::Frame:
+        if (m_view && !m_ended)
+            m_view->showFrame(frame);
+        break;
+    case media::Event::End:
+        if (m_ended)
+            return;
+        m_ended = true;
+        // The film area gives way to the window beneath it; the file stays open until
+        // closed, as a finished film does.
+        if (m_view)
+            m_view->clear();
+        emit notify();
+        break;
+    case media::Event::Failure:
+        // Errors are the player's own business: the guide shows no message and goes on.
+        release();
+        if (m_view)
+            m_view->clear();
+        break;
+    }
+}
+
+} // namespace zetron

@@ -1,0 +1,239 @@
+// What every player shares: start-up, sound output, reports to the user-interface thread,
+// and the thread that takes pipelines down.
+#include "MediaEngine.h"
+
+#include "EraFormats.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHash>
+#include <QPointer>
+
+#include <gst/gst.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace zetron::media {
+
+namespace {
+
+// ---- Start-up -------------------------------------------------------------------------------
+
+// Found at warm-up; read only after ensureReady().
+std::string g_audioSinkFactory;
+
+// Whether a sink can reach its server or device: it opens them going to READY.
+bool sinkOpens(const char* factory)
+{
+    GstElement* sink = gst_element_factory_make(factory, nullptr);
+    if (!sink)
+        return false;
+    const bool opened = gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
+    gst_element_set_state(sink, GST_STATE_NULL);
+    gst_object_unref(sink);
+    return opened;
+}
+
+// A sound card for ALSA to open: without one, asking ALSA only fills standard error with its
+// complaints.
+bool hasPlaybackDevice()
+{
+    const QStringList devices = QDir(QStringLiteral("/dev/snd")).entryList({QStringLiteral("pcmC*D*p")}, QDir::System);
+    return !devices.isEmpty();
+}
+
+void startUp()
+{
+    gst_init(nullptr, nullptr);
+    rankEraDecoders();
+    // The plugins every film needs are loaded now rather than by the first film, which
+    // would otherwise wait for them (libav alone takes tens of milliseconds).
+    for (const char* plugin : {"coreelements", "playback", "typefindfunctions", "app", "avi", "wavparse",
+                               "videoconvertscale", "audioconvert", "audioresample", "libav", "adpcmdec",
+                               "pulseaudio"}) {
+        if (GstPlugin* loaded = gst_plugin_load_by_name(plugin))
+            gst_object_unref(loaded);
+    }
+    if (sinkOpens("pulsesink")) {
+        g_audioSinkFactory = "pulsesink";
+    } else if (hasPlaybackDevice() && sinkOpens("alsasink")) {
+        g_audioSinkFactory = "alsasink";
+    } else {
+        g_audioSinkFactory = "fakesink";
+        std::fputs("zetron: brak serwera dźwięku i karty dźwiękowej; filmy i dźwięki będą odtwarzane bez dźwięku\n",
+                   stderr);
+    }
+}
+
+std::once_flag g_warmUpStarted;
+std::shared_future<void> g_warmedUp;
+
+// ---- Reports --------------------------------------------------------------------------------
+
+// Lives on the user-interface thread for the whole run and is never deleted: a streaming
+// thread may still be posting to it while the last pipelines are taken down.
+class Dispatcher : public QObject {
+public:
+    QHash<quint64, Receiver*> receivers;
+    quint64 lastSession = 0;
+};
+
+std::atomic<Dispatcher*> g_dispatcher{nullptr};
+
+Dispatcher& dispatcher()
+{
+    Dispatcher* existing = g_dispatcher.load();
+    if (!existing) {
+        existing = new Dispatcher;
+        if (QCoreApplication* application = QCoreApplication::instance())
+            existing->moveToThread(application->thread());
+        g_dispatcher.store(existing);
+    }
+    return *existing;
+}
+
+// ---- Taking pipelines down ------------------------------------------------------------------
+
+// One thread stops and releases finished pipelines in the order they were handed over. The
+// lock guards only the queue; it is never held while GStreamer works.
+class Reaper {
+public:
+    ~Reaper()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void take(GstElement* pipeline)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_queue.push_back(pipeline);
+            if (!m_thread.joinable())
+                m_thread = std::thread([this] { run(); });
+        }
+        m_wake.notify_all();
+    }
+
+    void drain()
+    {
+        std::unique_lock lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_queue.empty())
+                return;
+            GstElement* pipeline = m_queue.front();
+            m_queue.pop_front();
+            m_busy = true;
+            lock.unlock();
+            gst_element_set_state(pipeline, GST_STATE_NULL);
+            gst_object_unref(pipeline);
+            lock.lock();
+            m_busy = false;
+            if (m_queue.empty())
+                m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::deque<GstElement*> m_queue;
+    bool m_busy = false;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+Reaper& reaper()
+{
+    static Reaper instance;
+    return instance;
+}
+
+} // namespace
+
+void warmUp()
+{
+    std::call_once(g_warmUpStarted, [] {
+        dispatcher();
+        g_warmedUp = std::async(std::launch::async, startUp).share();
+    });
+}
+
+void ensureReady()
+{
+    warmUp();
+    g_warmedUp.wait();
+}
+
+GstElement* makeAudioSink()
+{
+    GstElement* sink = gst_element_factory_make(g_audioSinkFactory.c_str(), nullptr);
+    if (sink && g_audioSinkFactory == "fakesink")
+        g_object_set(sink, "sync", TRUE, nullptr);
+    return sink;
+}
+
+bool soundOutputAvailable()
+{
+    ensureReady();
+    return g_audioSinkFactory != "fakesink";
+}
+
+quint64 attach(Receiver* receiver)
+{
+    Dispatcher& hub = dispatcher();
+    const quint64 session = ++hub.lastSession;
+    hub.receivers.insert(session, receiver);
+    return session;
+}
+
+void forget(quint64 session)
+{
+    dispatcher().receivers.remove(session);
+}
+
+void post(quint64 session, Event event, QImage frame)
+{
+    Dispatcher* hub = g_dispatcher.load();
+    if (!hub)
+        return;
+    QMetaObject::invokeMethod(
+        hub,
+        [hub, session, event, frame = std::move(frame)] {
+            if (Receiver* receiver = hub->receivers.value(session))
+                receiver->mediaEvent(event, frame);
+        },
+        Qt::QueuedConnection);
+}
+
+void retire(GstElement* pipeline)
+{
+    if (pipeline)
+        reaper().take(pipeline);
+}
+
+void drainRetired()
+{
+    reaper().drain();
+}
+
+} // namespace zetron::media

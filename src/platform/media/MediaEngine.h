@@ -1,0 +1,54 @@
+// What every player of the guide shares: GStreamer brought up once, the sound output found
+// once, the road by which streaming threads reach the user-interface thread, and the thread
+// that takes finished pipelines down.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+
+#include <functional>
+
+typedef struct _GstElement GstElement;
+
+namespace zetron::media {
+
+// Starts bringing GStreamer up on a thread of its own (plugin registry, the era's decoders,
+// the sound output probe), so the first film of a run does not pay for it. Cheap to call
+// again; the guide calls it when its players are made.
+void warmUp();
+
+// Waits for warmUp() to finish (starting it if needed). Every GStreamer call of the
+// user-interface thread comes after this.
+void ensureReady();
+
+// A sink for the pipeline's sound: the sound server or device found at warm-up, or, where
+// there is none, a sink that keeps time in silence, so films still show and cues still end.
+GstElement* makeAudioSink();
+// Whether warm-up found a sound output.
+bool soundOutputAvailable();
+
+// What a streaming thread reports about one pipeline.
+enum class Event { Frame, End, Failure };
+
+// Receives a pipeline's reports on the user-interface thread. A receiver is told apart by
+// a number that is never used again, so a report of a pipeline that has been closed finds
+// nobody and is dropped.
+class Receiver {
+public:
+    virtual ~Receiver() = default;
+    virtual void mediaEvent(Event event, const QImage& frame) = 0;
+};
+
+// A fresh number for a pipeline, with `receiver` listening to it until forget().
+quint64 attach(Receiver* receiver);
+void forget(quint64 session);
+// From any thread: queues the report for the user-interface thread and returns at once.
+void post(quint64 session, Event event, QImage frame = {});
+
+// Hands a pipeline over to be stopped and released on the engine's own thread, so the
+// caller never waits for a streaming thread to wind down. Takes the caller's reference.
+void retire(GstElement* pipeline);
+// Waits until every retired pipeline has been released (at the end of the run, in tests).
+void drainRetired();
+
+} // namespace zetron::media
