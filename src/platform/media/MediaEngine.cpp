@@ -48,15 +48,19 @@ bool hasPlaybackDevice()
     return !devices.isEmpty();
 }
 
+std::once_flag g_warmUpStarted;
+std::promise<void> g_readyPromise;
+std::shared_future<void> g_ready;
+std::future<void> g_warmUpDone;
+
 void startUp()
 {
     gst_init(nullptr, nullptr);
     rankEraDecoders();
-    // The plugins every film needs are loaded now rather than by the first film, which
-    // would otherwise wait for them (libav alone takes tens of milliseconds).
-    for (const char* plugin : {"coreelements", "playback", "typefindfunctions", "app", "avi", "wavparse",
-                               "videoconvertscale", "audioconvert", "audioresample", "libav", "adpcmdec",
-                               "pulseaudio"}) {
+    // The plugins of every film and cue are loaded now rather than by the first film, which
+    // would otherwise wait for them.
+    for (const char* plugin : {"coreelements", "playback", "typefindfunctions", "app", "avi", "wavparse", "jpeg",
+                               "videoconvertscale", "audioconvert", "audioresample", "volume", "pulseaudio", "alsa"}) {
         if (GstPlugin* loaded = gst_plugin_load_by_name(plugin))
             gst_object_unref(loaded);
     }
@@ -69,10 +73,14 @@ void startUp()
         std::fputs("zetron: brak serwera dźwięku i karty dźwiękowej; filmy i dźwięki będą odtwarzane bez dźwięku\n",
                    stderr);
     }
+    g_readyPromise.set_value();
+    // The era's decoders of libav are not loaded here: loading libav takes a tenth of a
+    // second under GStreamer's plugin lock, which a film starting meanwhile (the intro,
+    // whose start item may be clicked at once) would wait for. The first film that needs
+    // them loads them on its streaming thread.
+    if (GstPlugin* loaded = gst_plugin_load_by_name("adpcmdec"))
+        gst_object_unref(loaded);
 }
-
-std::once_flag g_warmUpStarted;
-std::shared_future<void> g_warmedUp;
 
 // ---- Reports --------------------------------------------------------------------------------
 
@@ -174,14 +182,15 @@ void warmUp()
 {
     std::call_once(g_warmUpStarted, [] {
         dispatcher();
-        g_warmedUp = std::async(std::launch::async, startUp).share();
+        g_ready = g_readyPromise.get_future().share();
+        g_warmUpDone = std::async(std::launch::async, startUp);
     });
 }
 
 void ensureReady()
 {
     warmUp();
-    g_warmedUp.wait();
+    g_ready.wait();
 }
 
 GstElement* makeAudioSink()
