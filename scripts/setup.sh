@@ -5,14 +5,24 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libgl-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-plugins-base-apps
+  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
+  gstreamer1.0-pulseaudio gstreamer1.0-alsa gstreamer1.0-tools gstreamer1.0-plugins-base-apps
+  pulseaudio-utils
   fonts-liberation2 espeak-ng
   xvfb xauth imagemagick x11-utils xdotool
   libbenchmark-dev zlib1g-dev libxcb-damage0-dev
   clang libclang-rt-14-dev
   libcups2-dev cups-daemon cups-client cups-core-drivers poppler-utils
 )
+
+# The sound tests start a PulseAudio server of their own. A desktop that runs PipeWire's
+# sound server keeps it (the two packages exclude each other); the sound test then says
+# what it lacks.
+if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q "install ok installed"; then
+  packages+=(pulseaudio)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
