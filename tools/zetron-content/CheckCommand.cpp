@@ -62,7 +62,7 @@ int runCheck(const QStringList& args, QTextStream& out, QTextStream& err)
     CheckSettings settings;
     if (!settings.probe.available()) {
         err << "zetron-content check: filmów i dźwięków nie ma czym zbadać: brak programu "
-            << settings.probe.program() << " (pakiet gstreamer1.0-plugins-base-apps)\n";
+            << settings.probe.program() << "\n";
         return 2;
     }
     // Probing the films takes a while: a terminal is told how far it has got, on one line.

@@ -1,12 +1,17 @@
-// GStreamer's discoverer as a separate program, and the RIFF frame of AVI and WAV files.
+// The media worker as a separate process, and the RIFF frame of AVI and WAV files.
 #include "MediaProbe.h"
 
+#include "platform/media/FileExamination.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUrl>
 #include <QtEndian>
 
 #include <memory>
@@ -16,7 +21,16 @@ namespace zetron::tool {
 
 namespace {
 
-const QString kDiscoverer = QStringLiteral("gst-discoverer-1.0");
+// The content tool itself, found beside the running program (the tool, or a program built
+// with it) or on the search path.
+QString toolProgram()
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("zetron-content"));
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("zetron-content"));
+    return found.isEmpty() ? QStringLiteral("zetron-content") : found;
+}
 // What the discoverer prints about each stream in its verbose report: "  video #1: caps".
 const QRegularExpression& streamLine()
 {
@@ -34,7 +48,8 @@ struct Job {
     QElapsedTimer started;
 };
 
-std::unique_ptr<QProcess> startDiscoverer(const QString& program, int perFileSeconds, const QString& file)
+std::unique_ptr<QProcess> startDiscoverer(const QString& program, const QStringList& leading, int perFileSeconds,
+                                          const QString& file)
 {
     auto process = std::make_unique<QProcess>();
     // The report is parsed: its words must not depend on the user's language.
@@ -45,8 +60,8 @@ std::unique_ptr<QProcess> startDiscoverer(const QString& program, int perFileSec
     process->setStandardErrorFile(QProcess::nullDevice());
     process->setStandardInputFile(QProcess::nullDevice());
     // An absolute path is never taken for an option.
-    process->start(program, {QStringLiteral("-v"), QStringLiteral("-t"), QString::number(perFileSeconds),
-                             QFileInfo(file).absoluteFilePath()});
+    process->start(program, leading + QStringList{QStringLiteral("-v"), QStringLiteral("-t"),
+                                                  QString::number(perFileSeconds), QFileInfo(file).absoluteFilePath()});
     return process;
 }
 
@@ -78,7 +93,8 @@ MediaProbe::MediaProbe()
 }
 
 MediaProbe::MediaProbe(int perFileSeconds)
-    : m_program(kDiscoverer)
+    : m_program(toolProgram())
+    , m_leading{QStringLiteral("probe-media")}
     , m_perFileSeconds(perFileSeconds)
 {
 }
@@ -100,7 +116,7 @@ QList<MediaFacts> MediaProbe::probe(const QStringList& files, const std::functio
     int done = 0;
     while (next < files.size() || !running.empty()) {
         while (next < files.size() && int(running.size()) < parallel) {
-            Job job{next, startDiscoverer(m_program, m_perFileSeconds, files[next]), {}};
+            Job job{next, startDiscoverer(m_program, m_leading, m_perFileSeconds, files[next]), {}};
             job.started.start();
             running.push_back(std::move(job));
             ++next;
@@ -124,6 +140,54 @@ QList<MediaFacts> MediaProbe::probe(const QStringList& files, const std::functio
         }
     }
     return facts;
+}
+
+int runProbeMedia(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    bool seconds = false;
+    int limit = 10;
+    QString file;
+    for (const QString& arg : args) {
+        if (seconds) {
+            limit = std::max(1, arg.toInt());
+            seconds = false;
+        } else if (arg == u"-t") {
+            seconds = true;
+        } else if (arg != u"-v") {
+            file = arg;
+        }
+    }
+    if (file.isEmpty()) {
+        err << "użycie: zetron-content probe-media [-v] [-t SEKUNDY] PLIK\n";
+        return 2;
+    }
+    const QString absolute = QFileInfo(file).absoluteFilePath();
+    const QString uri = QUrl::fromLocalFile(absolute).toString();
+    out << "Analyzing " << uri << "\n";
+    const media::Examination found = media::examine(absolute, limit);
+    if (found.timedOut) {
+        out << "Analyzing URI timed out\n";
+        return 1;
+    }
+    out << "Done discovering " << uri << "\n";
+    QString error = found.error;
+    if (error.isEmpty() && !found.videoStreams.isEmpty() && found.frames == 0 && found.missingDecoders.isEmpty())
+        error = QStringLiteral("nie zdekodowano ani jednej klatki obrazu");
+    if (!error.isEmpty() && found.missingDecoders.isEmpty())
+        out << "An error was encountered while discovering the file\n " << error << "\n";
+    if (!found.missingDecoders.isEmpty()) {
+        out << "Missing plugins\n";
+        for (const QString& decoder : found.missingDecoders)
+            out << " (gstreamer|1.0|zetron-content|" << decoder << "|)\n";
+    }
+    out << "\nProperties:\n  container #0: " << found.container << "\n";
+    int stream = 1;
+    for (const QString& caps : found.videoStreams)
+        out << "    video #" << stream++ << ": " << caps << "\n";
+    for (const QString& caps : found.audioStreams)
+        out << "    audio #" << stream++ << ": " << caps << "\n";
+    out << "  frames: " << found.frames << "\n  sound: " << QString::number(found.soundSeconds, 'f', 3) << " s\n";
+    return error.isEmpty() && found.missingDecoders.isEmpty() ? 0 : 1;
 }
 
 MediaFacts parseDiscovererReport(QStringView report)

@@ -1,12 +1,15 @@
-// What the guide's media service makes of a film or a sound: GStreamer's discoverer, run as
-// a separate program so that a file that crashes or hangs a plug-in cannot take the content
-// checker with it, and with a time limit for every file.
+// What the guide's media service makes of a film or a sound: the file played through the
+// guide's own pipeline by `zetron-content probe-media`, run as a separate process for every
+// file so that a file that crashes or hangs a plug-in cannot take the content checker with
+// it, and with a time limit for every file. The worker reports in the words of GStreamer's
+// discoverer, so any program that speaks them can stand in for it.
 #pragma once
 
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 #include <functional>
 
@@ -34,9 +37,14 @@ public:
     MediaProbe();
     explicit MediaProbe(int perFileSeconds);
 
-    // The discoverer program to run; tests point it elsewhere.
-    void setProgram(const QString& program) { m_program = program; }
-    // False when the discoverer cannot be found; `probe` then learns nothing.
+    // The worker program to run, called as PROGRAM -v -t SECONDS FILE; tests point it
+    // elsewhere. By default `zetron-content probe-media`.
+    void setProgram(const QString& program)
+    {
+        m_program = program;
+        m_leading.clear();
+    }
+    // False when the worker cannot be found; `probe` then learns nothing.
     bool available() const;
     QString program() const { return m_program; }
 
@@ -46,8 +54,13 @@ public:
 
 private:
     QString m_program;
+    QStringList m_leading; // arguments before the discoverer's own
     int m_perFileSeconds;
 };
+
+// `zetron-content probe-media -v -t SECONDS FILE`: plays the file through the guide's
+// pipeline and prints what it found as the discoverer's verbose report does.
+int runProbeMedia(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // Reads one file's part of the discoverer's verbose report (from its "Done discovering"
 // line to the next file's "Analyzing" line).

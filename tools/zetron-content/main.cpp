@@ -1,5 +1,6 @@
 // zetron-content: makes and checks the content folders of the guide.
 #include "Commands.h"
+#include "MediaProbe.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -50,6 +51,8 @@ int main(int argc, char* argv[])
         {QStringLiteral("build"), zetron::tool::runBuild},
         {QStringLiteral("search"), zetron::tool::runSearch},
         {QStringLiteral("check"), zetron::tool::runCheck},
+        // The worker of `check`, one process per film or sound.
+        {QStringLiteral("probe-media"), zetron::tool::runProbeMedia},
     };
     const QString name = args.takeFirst();
     const auto found = commands.find(name);

@@ -1,7 +1,6 @@
 // The media player of the guide, on GStreamer.
 #include "GstMediaPlayer.h"
 
-#include "EraFormats.h"
 #include "FilmView.h"
 #include "platform/ProgramFolder.h"
 
@@ -14,10 +13,6 @@
 namespace zetron {
 
 namespace {
-
-// playbin's flags (GstPlayFlags): pictures and sound, nothing else playbin could add.
-constexpr guint kPlayVideo = 1u << 0;
-constexpr guint kPlayAudio = 1u << 1;
 
 // Streaming threads know a pipeline only by its number.
 quint64 sessionOf(gpointer data)
@@ -85,25 +80,6 @@ GstFlowReturn onSample(GstAppSink* sink, gpointer data)
     return GST_FLOW_OK;
 }
 
-// Frames as 32-bit pixels in the byte order of QImage::Format_RGB32, handed over at their
-// time; playbin puts in the conversion from whatever the decoder gives.
-GstElement* makeVideoSink(quint64 session)
-{
-    GstElement* sink = gst_element_factory_make("appsink", nullptr);
-    if (!sink)
-        return nullptr;
-    GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING,
-                                        G_BYTE_ORDER == G_LITTLE_ENDIAN ? "BGRx" : "xRGB", nullptr);
-    g_object_set(sink, "caps", caps, "sync", TRUE, "max-buffers", 2u, "drop", TRUE, "enable-last-sample", FALSE,
-                 nullptr);
-    gst_caps_unref(caps);
-    GstAppSinkCallbacks callbacks{};
-    callbacks.new_preroll = onPreroll;
-    callbacks.new_sample = onSample;
-    gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, reinterpret_cast<gpointer>(quintptr(session)), nullptr);
-    return sink;
-}
-
 } // namespace
 
 GstMediaPlayer::GstMediaPlayer(QObject* parent)
@@ -127,24 +103,22 @@ void GstMediaPlayer::open(const QString& logicalPath)
     if (!file.isFile())
         return;
     media::ensureReady();
-    GstElement* pipeline = gst_element_factory_make("playbin", nullptr);
-    if (!pipeline)
+    const quint64 session = media::attach(this);
+    const gpointer tag = reinterpret_cast<gpointer>(quintptr(session));
+    GstAppSinkCallbacks callbacks{};
+    callbacks.new_preroll = onPreroll;
+    callbacks.new_sample = onSample;
+    m_pipeline = media::makePipeline(file.absoluteFilePath(), media::makeFrameSink(true, &callbacks, tag),
+                                     media::makeAudioSink());
+    if (!m_pipeline) {
+        media::forget(session);
         return;
-    m_pipeline = GST_ELEMENT(gst_object_ref_sink(pipeline));
-    m_session = media::attach(this);
+    }
+    m_session = session;
     m_ended = false;
 
-    gchar* uri = gst_filename_to_uri(QFile::encodeName(file.absoluteFilePath()).constData(), nullptr);
-    g_object_set(m_pipeline, "uri", uri, "flags", kPlayVideo | kPlayAudio, nullptr);
-    g_free(uri);
-    if (GstElement* video = makeVideoSink(m_session))
-        g_object_set(m_pipeline, "video-sink", video, nullptr);
-    if (GstElement* audio = media::makeAudioSink())
-        g_object_set(m_pipeline, "audio-sink", audio, nullptr);
-    media::watchEraFormats(m_pipeline);
-
     GstBus* bus = gst_element_get_bus(m_pipeline);
-    gst_bus_set_sync_handler(bus, onBusMessage, reinterpret_cast<gpointer>(quintptr(m_session)), nullptr);
+    gst_bus_set_sync_handler(bus, onBusMessage, tag, nullptr);
     gst_object_unref(bus);
 }
 

@@ -9,6 +9,9 @@
 #include <QHash>
 #include <QPointer>
 
+#include <QFile>
+
+#include <gst/app/gstappsink.h>
 #include <gst/gst.h>
 
 #include <atomic>
@@ -198,6 +201,45 @@ GstElement* makeAudioSink()
     GstElement* sink = gst_element_factory_make(g_audioSinkFactory.c_str(), nullptr);
     if (sink && g_audioSinkFactory == "fakesink")
         g_object_set(sink, "sync", TRUE, nullptr);
+    return sink;
+}
+
+GstElement* makePipeline(const QString& absoluteFile, GstElement* videoSink, GstElement* audioSink)
+{
+    // playbin's flags (GstPlayFlags): pictures and sound; no subtitles, visualisation or
+    // the like, which the era's files do not have.
+    constexpr guint kPlayVideo = 1u << 0;
+    constexpr guint kPlayAudio = 1u << 1;
+    GstElement* pipeline = gst_element_factory_make("playbin", nullptr);
+    if (!pipeline) {
+        if (videoSink)
+            gst_object_unref(gst_object_ref_sink(videoSink));
+        if (audioSink)
+            gst_object_unref(gst_object_ref_sink(audioSink));
+        return nullptr;
+    }
+    gst_object_ref_sink(pipeline);
+    gchar* uri = gst_filename_to_uri(QFile::encodeName(absoluteFile).constData(), nullptr);
+    g_object_set(pipeline, "uri", uri, "flags", kPlayVideo | kPlayAudio, nullptr);
+    g_free(uri);
+    if (videoSink)
+        g_object_set(pipeline, "video-sink", videoSink, nullptr);
+    if (audioSink)
+        g_object_set(pipeline, "audio-sink", audioSink, nullptr);
+    watchEraFormats(pipeline);
+    return pipeline;
+}
+
+GstElement* makeFrameSink(bool sync, GstAppSinkCallbacks* callbacks, void* data)
+{
+    GstElement* sink = gst_element_factory_make("appsink", nullptr);
+    if (!sink)
+        return nullptr;
+    GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING,
+                                        G_BYTE_ORDER == G_LITTLE_ENDIAN ? "BGRx" : "xRGB", nullptr);
+    g_object_set(sink, "caps", caps, "sync", sync, "enable-last-sample", FALSE, nullptr);
+    gst_caps_unref(caps);
+    gst_app_sink_set_callbacks(GST_APP_SINK(sink), callbacks, data, nullptr);
     return sink;
 }
 

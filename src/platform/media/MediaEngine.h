@@ -8,7 +8,7 @@
 
 #include <functional>
 
-typedef struct _GstElement GstElement;
+#include <gst/app/gstappsink.h>
 
 namespace zetron::media {
 
@@ -26,6 +26,15 @@ void ensureReady();
 GstElement* makeAudioSink();
 // Whether warm-up found a sound output.
 bool soundOutputAvailable();
+
+// The pipeline of one file as the guide plays it: a playbin that takes pictures and sound
+// and nothing else, with the given sinks, the era's formats looked after. Null when
+// GStreamer has no playbin. After ensureReady().
+GstElement* makePipeline(const QString& absoluteFile, GstElement* videoSink, GstElement* audioSink);
+// The sink that hands frames over as 32-bit pixels in the byte order of
+// QImage::Format_RGB32, through `callbacks` on streaming threads. `sync`: at their time, or
+// (false) as fast as they are decoded.
+GstElement* makeFrameSink(bool sync, GstAppSinkCallbacks* callbacks, void* data);
 
 // What a streaming thread reports about one pipeline.
 enum class Event { Frame, End, Failure };
