@@ -4,6 +4,7 @@
 #include "platform/media/GstMediaPlayer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -67,6 +68,53 @@ private slots:
         player.open(cue);
         player.play();
         QVERIFY(ended.wait(10000));
+    }
+
+    // The formats of the era's discs, small fixtures of our own: films show their pictures
+    // and every file plays to its full length (ADPCM sound once ended at 60 % of it).
+    void playsTheEraFormatsToTheirEnd_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("milliseconds"); // the length of the file
+        QTest::addColumn<bool>("film");
+        QTest::newRow("Cinepak, IMA ADPCM") << "cinepak-ima.avi" << 2000 << true;
+        QTest::newRow("MS Video 1, MS ADPCM") << "msvideo1-msadpcm.avi" << 2000 << true;
+        QTest::newRow("MS Video 1, PCM s16") << "msvideo1-s16.avi" << 2000 << true;
+        QTest::newRow("MS RLE, PCM u8") << "msrle-u8.avi" << 2000 << true;
+        QTest::newRow("IMA ADPCM cue") << "cue-ima.wav" << 1500 << false;
+        QTest::newRow("MS ADPCM cue") << "cue-msadpcm.wav" << 1500 << false;
+        QTest::newRow("PCM u8 cue") << "cue-u8.wav" << 1500 << false;
+    }
+
+    void playsTheEraFormatsToTheirEnd()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, milliseconds);
+        QFETCH(bool, film);
+        const QString path = QFINDTESTDATA(QStringLiteral("fixtures/media/") + file);
+        QVERIFY(!path.isEmpty());
+        QWidget window;
+        window.resize(790, 590);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        GstMediaPlayer player;
+        QSignalSpy ended(&player, &MediaPlayer::notify);
+        player.open(path);
+        player.setDisplay(&window, QRect(3, 94, 420, 336));
+        QElapsedTimer clock;
+        clock.start();
+        player.play();
+        QVERIFY(ended.wait(15000));
+        // Played in time, whether to a sound server or to the silent sink: never cut short.
+        QVERIFY2(clock.elapsed() >= milliseconds - 100, qPrintable(QStringLiteral("ended after %1 ms").arg(clock.elapsed())));
+        const auto surfaces = window.findChildren<FilmView*>();
+        QCOMPARE(surfaces.size(), 1);
+        if (film)
+            QVERIFY(surfaces.first()->framesPainted() >= 5);
+        else
+            QCOMPARE(surfaces.first()->framesPainted(), 0);
+        player.close();
     }
 
     void closingCutsPlaybackShortWithoutANotification()
