@@ -1,14 +1,17 @@
 // The built guide on a real (virtual) X display: how the display's DPI and Qt's scaling
-// decide between starting and the large-fonts error, and where the start window lands.
-#include "ServerProcess.h"
+// decide between starting and the large-fonts error, where the start window lands, and
+// that its Polish titles reach the X properties intact whatever the locale.
+#include "VirtualDisplay.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRect>
-#include <QStandardPaths>
 #include <QtTest>
 
 #include <optional>
+
+using zetron::testing::VirtualDisplay;
+using zetron::testing::XWindow;
 
 namespace {
 
@@ -18,84 +21,6 @@ constexpr QRect kWorkArea{0, 0, 1024, 700};
 
 const QString kDpiBox = QStringLiteral("Błąd!");
 const QString kGuideWindow = QStringLiteral("ZETRON");
-
-struct XWindow {
-    QString id;
-    QRect geometry;
-};
-
-// An X server of our own on the first free display number, stopped when the object goes.
-class VirtualDisplay {
-public:
-    ~VirtualDisplay() { zetron::testing::stopServer(m_server); }
-
-    // Empty on success, otherwise what went wrong.
-    QString start()
-    {
-        // -displayfd: the server picks a free display and tells us which; -noreset keeps
-        // the root window's properties between the guide's runs.
-        m_server.start(QStringLiteral("Xvfb"),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("%1x%2x24").arg(kScreen.width()).arg(kScreen.height()),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
-        if (!m_server.waitForStarted(10000))
-            return QStringLiteral("Xvfb did not start: ") + m_server.errorString();
-        const QDeadlineTimer deadline(20000);
-        while (!m_server.canReadLine()) {
-            if (deadline.hasExpired() || !m_server.waitForReadyRead(int(deadline.remainingTime())))
-                return QStringLiteral("Xvfb named no display: ") + QString::fromLocal8Bit(m_server.readAllStandardError());
-        }
-        m_name = QLatin1Char(':') + QString::fromLatin1(m_server.readLine().trimmed());
-        return {};
-    }
-
-    // The environment of a desktop session on this display, without the caller's own scaling
-    // settings.
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : environment.keys()) {
-            if (name.startsWith(QLatin1String("QT_")) || name == QLatin1String("WAYLAND_DISPLAY"))
-                environment.remove(name);
-        }
-        environment.insert(QStringLiteral("DISPLAY"), m_name);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        return environment;
-    }
-
-    // Runs an X client to its end and returns what it printed.
-    QString run(const QString& program, const QStringList& arguments) const
-    {
-        QProcess client;
-        client.setProcessEnvironment(environment());
-        client.start(program, arguments);
-        client.waitForFinished(10000);
-        return QString::fromUtf8(client.readAllStandardOutput());
-    }
-
-    // The mapped windows whose whole title is `title`.
-    QList<XWindow> windowsTitled(const QString& title) const
-    {
-        QList<XWindow> windows;
-        const QStringList ids = run(QStringLiteral("xdotool"),
-                                    {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                     QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')})
-                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString& id : ids) {
-            QMap<QString, int> facts;
-            const QString shell =
-                run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id});
-            for (const QString& line : shell.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                facts.insert(line.section(QLatin1Char('='), 0, 0), line.section(QLatin1Char('='), 1).toInt());
-            windows << XWindow{id, QRect(facts.value("X"), facts.value("Y"), facts.value("WIDTH"), facts.value("HEIGHT"))};
-        }
-        return windows;
-    }
-
-private:
-    QProcess m_server;
-    QString m_name;
-};
 
 QString describe(const QList<XWindow>& windows)
 {
@@ -113,13 +38,18 @@ class StartupX11Test : public QObject {
     Q_OBJECT
 
 private:
-    VirtualDisplay m_display;
+    VirtualDisplay m_display{kScreen};
     QProcess m_guide;
 
     // Starts the built guide on the display with extra environment settings ("NAME=value").
+    // The caller's own locale is not passed on: each case sets the one it means.
     void startGuide(const QStringList& settings)
     {
         QProcessEnvironment environment = m_display.environment();
+        for (const QString& name : environment.keys()) {
+            if (name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") || name.startsWith(QLatin1String("LC_")))
+                environment.remove(name);
+        }
         for (const QString& setting : settings)
             environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
         m_guide.setProcessEnvironment(environment);
@@ -148,10 +78,9 @@ private:
 private slots:
     void initTestCase()
     {
-        for (const char* tool : {"Xvfb", "xdotool", "xprop"}) {
-            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                QFAIL(qPrintable(QStringLiteral("%1 is missing: scripts/setup.sh installs it").arg(tool)));
-        }
+        const QString missing =
+            VirtualDisplay::missingTool({QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("xprop")});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         const QString failure = m_display.start();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         m_display.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_WORKAREA"),
@@ -218,6 +147,34 @@ private slots:
         const QPointF centre = QRectF(geometry).center();
         QVERIFY2(qAbs(centre.x() - kScreen.width() / 2.0) <= 1.5 && qAbs(centre.y() - kScreen.height() / 2.0) <= 1.5,
                  qPrintable(describe(shown)));
+    }
+
+    void titlesSurviveAnyLocale_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("title");
+        const QStringList largeFonts{QStringLiteral("QT_ENABLE_HIGHDPI_SCALING=0"), QStringLiteral("QT_FONT_DPI=120")};
+        QTest::newRow("no locale") << largeFonts << kDpiBox;
+        QTest::newRow("LANG=C") << largeFonts + QStringList{QStringLiteral("LANG=C")} << kDpiBox;
+        QTest::newRow("LC_ALL=C") << largeFonts + QStringList{QStringLiteral("LC_ALL=C")} << kDpiBox;
+        QTest::newRow("LANG=C.UTF-8") << largeFonts + QStringList{QStringLiteral("LANG=C.UTF-8")} << kDpiBox;
+        // Often not installed at all, which leaves the C library in the C locale.
+        QTest::newRow("LANG=pl_PL.UTF-8") << largeFonts + QStringList{QStringLiteral("LANG=pl_PL.UTF-8")} << kDpiBox;
+        QTest::newRow("start window, no locale") << QStringList{} << kGuideWindow;
+    }
+
+    // Window managers, task bars and X tools read the old WM_NAME as well as _NET_WM_NAME:
+    // both carry the exact title, Polish letters included.
+    void titlesSurviveAnyLocale()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, title);
+        startGuide(settings);
+        const std::optional<XWindow> window = waitForWindow(title);
+        QVERIFY2(window, qPrintable(QStringLiteral("no window titled %1; the guide said: %2").arg(title, guideOutput())));
+        const QMap<QString, QString> properties = m_display.titleProperties(window->id);
+        QCOMPARE(properties.value(QStringLiteral("_NET_WM_NAME")), title);
+        QCOMPARE(properties.value(QStringLiteral("WM_NAME")), title);
     }
 };
 

@@ -43,6 +43,11 @@ void Window::showWindow()
     activateWindow();
 }
 
+void Window::closeWindow()
+{
+    hide();
+}
+
 void Window::setHoverRules(std::vector<HoverRule> rules, CueLatch* latch)
 {
     m_hoverRules = std::move(rules);

@@ -65,6 +65,10 @@ public:
     // Shows the window non-modally, centred on the screen the first time; a window that
     // is already open is brought to the front.
     void showWindow();
+    // Leaves the window: it is hidden and keeps its place on the display for its next
+    // showing. (QWidget::close() would also give up the window's native window, and every
+    // visit would get a new one.)
+    void closeWindow();
 
 protected:
     Services& services() const { return m_services; }

@@ -456,7 +456,7 @@ void TForm4::Label3Click()
 {
     closeFilm();
     m_cues.playOnce(QStringLiteral("listwa"));
-    close();
+    closeWindow();
 }
 
 // The page on show on one sheet. The latch is cleared first, so the cue always sounds.

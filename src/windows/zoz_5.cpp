@@ -401,7 +401,7 @@ void TForm5::Label4Click()
     setShown(Shape4, false);
     if (!Edit1->isHidden())
         Edit1->clear();
-    close();
+    closeWindow();
 }
 
 // The entry on show on one sheet, while there is one. The latch is left as it is: a second

@@ -300,7 +300,7 @@ void TForm6::StringGrid1DblClick()
     if (!Form4->isEnabled())
         Form4->setEnabled(true);
     Form4->showWindow();
-    close();
+    closeWindow();
 }
 
 // The close button serves both modes. The hint panel and the table's rows and current cell
@@ -316,7 +316,7 @@ void TForm6::Label2Click()
     Image10->hide();
     Image2->hide();
     Label1->setText(QString());
-    close();
+    closeWindow();
 }
 
 void TForm6::P_start(const QString& fileName, const QString& caption)
