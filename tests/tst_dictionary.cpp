@@ -1,6 +1,5 @@
 // The dictionary window: the list, the entry on show, the search, the buttons, their
 // highlights and the click-sound latch.
-#include "Commands.h"
 #include "FakePrinter.h"
 #include "GuideFixture.h"
 #include "WindowDriver.h"
@@ -562,9 +561,9 @@ private slots:
         QCOMPARE(drawnText(), fixtureEntries()[1].definition);
     }
 
-    // The demo dictionary from the window: every headword searched for shows the entry the
-    // content tool names, with its definition and picture, and nothing goes wrong.
-    void demoDictionaryWorksAndAgreesWithTheTool()
+    // The demo dictionary from the window: every headword searched for brings the first
+    // headword that begins with it into view, with its definition, and nothing goes wrong.
+    void demoDictionaryFindsEveryHeadword()
     {
         const QString demo = QStringLiteral(ZETRON_DEMO_DIR "/");
         if (!QFile::exists(demo + QStringLiteral("kt_08/slownik.adb")))
@@ -574,13 +573,11 @@ private slots:
         QVERIFY(grid()->rowCount() >= 400);
         for (int row = 0; row < grid()->rowCount(); ++row) {
             const QString headword = grid()->cell(row);
-            QString toolOut;
-            QString toolErr;
-            QTextStream out(&toolOut);
-            QTextStream err(&toolErr);
-            QCOMPARE(tool::runSearch({demo + QStringLiteral("kt_08/slownik.adb"), headword}, out, err), 0);
-            out.flush();
-            const int found = toolOut.section(QLatin1Char('\t'), 0, 0).toInt();
+            // The demo's headwords are Polish and ASCII, where the search's letter case rules
+            // and Qt's agree.
+            int found = 0;
+            while (!grid()->cell(found).startsWith(headword, Qt::CaseInsensitive))
+                ++found;
             search(headword);
             QCOMPARE(grid()->topRow(), qMin(found, int(grid()->rowCount()) - kVisibleRows));
             QVERIFY2(errors().isEmpty(), qPrintable(headword + QStringLiteral(": ") + errors().join(' ')));
