@@ -6,7 +6,6 @@
 #include "app/Guide.h"
 #include "content/Records.h"
 #include "platform/Fonts.h"
-#include "platform/ProgramFolder.h"
 #include "platform/StringGrid.h"
 #include "windows/Forms.h"
 #include "windows/zoz_6.h"
@@ -110,10 +109,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bench_index: cannot write the index file\n");
         return 1;
     }
-    ProgramFolder::setPath(content.path());
-
     testing::FakeServices fakes;
-    Guide guide(fakes.take());
+    Guide guide(fakes.take(content.path()));
     guide.createWindows();
     Form6->Start_Indeks(0);
     Form6->Odswierz_Tabele1();

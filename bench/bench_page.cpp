@@ -8,7 +8,6 @@
 #include "windows/Forms.h"
 #include "content/Catalogue.h"
 #include "platform/Fonts.h"
-#include "platform/ProgramFolder.h"
 #include "windows/zoz_4.h"
 
 #include <QApplication>
@@ -119,10 +118,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bench_page: no demo content in %s: build the project first\n", qPrintable(content));
         return 1;
     }
-    ProgramFolder::setPath(content);
-
     testing::FakeServices fakes;
-    Guide guide(fakes.take());
+    Guide guide(fakes.take(content));
     guide.createWindows();
 
     benchmark::Initialize(&argc, argv);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 using namespace zetron::content;
 
@@ -20,7 +21,9 @@ namespace {
 
 constexpr int kRecords = 100000;
 
-QString g_dictionary;
+// The dictionary the benchmarks read: its folder and its name there.
+std::unique_ptr<zetron::ContentFolder> g_folder;
+const QString kDictionary = QStringLiteral("slownik.adb");
 
 // Headwords that share a long prefix with Polish letters in it, so the search compares
 // most of every headword before it fails.
@@ -46,7 +49,7 @@ bool writeDictionary(const QString& path)
 // What the list fill reads: every record in file order, its headword decoded.
 QStringList readHeadwords()
 {
-    DictionaryFile file(g_dictionary);
+    DictionaryFile file(*g_folder, kDictionary);
     QStringList headwords;
     headwords.reserve(file.count());
     for (qsizetype i = 0; i < file.count(); ++i)
@@ -67,7 +70,7 @@ BENCHMARK(BM_ReadAllHeadwords)->Unit(benchmark::kMillisecond);
 void BM_SearchNoMatch(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(Szukaj(g_dictionary, kNoMatch));
+        benchmark::DoNotOptimize(Szukaj(*g_folder, kDictionary, kNoMatch));
     state.SetLabel("100,000 records");
 }
 BENCHMARK(BM_SearchNoMatch)->Unit(benchmark::kMillisecond);
@@ -78,12 +81,12 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     QTemporaryDir folder;
-    g_dictionary = folder.filePath(QStringLiteral("slownik.adb"));
-    if (!folder.isValid() || !writeDictionary(g_dictionary)) {
+    if (!folder.isValid() || !writeDictionary(folder.filePath(kDictionary))) {
         std::fprintf(stderr, "bench_records: cannot write the dictionary in %s\n", qPrintable(folder.path()));
         return 1;
     }
-    if (readHeadwords().size() != kRecords || Szukaj(g_dictionary, kNoMatch)) {
+    g_folder = std::make_unique<zetron::ContentFolder>(folder.path());
+    if (readHeadwords().size() != kRecords || Szukaj(*g_folder, kDictionary, kNoMatch)) {
         std::fprintf(stderr, "bench_records: the dictionary does not read back as written\n");
         return 1;
     }
@@ -94,6 +97,6 @@ int main(int argc, char* argv[])
     std::printf("Reading all headwords of %d records, best of 10: %.2f ms (the list fill's budget is 50 ms)\n",
                 kRecords, bestOfMs([] { readHeadwords(); }));
     std::printf("Search matching nothing in %d records, best of 10: %.2f ms (target 20 ms)\n", kRecords,
-                bestOfMs([] { Szukaj(g_dictionary, kNoMatch); }));
+                bestOfMs([] { Szukaj(*g_folder, kDictionary, kNoMatch); }));
     return 0;
 }

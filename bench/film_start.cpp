@@ -1,7 +1,12 @@
-// Film start as the user feels it: from the click on the films button to the first frame of
-// the film in the viewer, with the system's real media players, over every film of one
-// chapter of the demo content; and from the click on the start item to the first frame of
-// the intro film. Needs a display: bench/film-start.sh runs it on a virtual one.
+// Film start as the user feels it, with the system's real media players: from the click on the
+// start item to the first frame of the intro film, in a process that has shown nothing else
+// (a cold start: bench/film-start.sh runs it several times); from the click on the films
+// button to the first frame, over every film of the chapter kt_02; and how long the page turn
+// that stops a playing film holds the user-interface thread. A frame counts when it has been
+// painted into the window. Needs a display: bench/film-start.sh runs it on a virtual one.
+//
+//   film_start intro      one cold intro start: "intro: 63.2 ms", or "intro: no frame"
+//   film_start chapter    the chapter's films and the page turns that stop them
 #include "ChapterStart.h"
 #include "FirstFrame.h"
 #include "Timing.h"
@@ -9,27 +14,29 @@
 #include "app/Guide.h"
 #include "content/Catalogue.h"
 #include "content/MediaTables.h"
+#include "files/ContentFolder.h"
 #include "platform/Fonts.h"
-#include "platform/ProgramFolder.h"
 #include "windows/Forms.h"
 #include "windows/zoz_1.h"
 #include "windows/zoz_2.h"
 #include "windows/zoz_4.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 using namespace zetron;
 
 namespace {
 
-constexpr double kTargetMs = 150;
+constexpr double kMedianTargetMs = 30;
+constexpr double kSlowestTargetMs = 100;
+constexpr double kTurnTargetMs = 20;
 
 QWidget* control(QWidget* window, const char* name)
 {
@@ -41,38 +48,22 @@ QWidget* control(QWidget* window, const char* name)
     return found;
 }
 
-// The chapter with the most films: the widest sample.
-const content::Chapter& chapterWithMostFilms()
-{
-    const content::Chapter* best = nullptr;
-    qsizetype bestCount = -1;
-    for (const content::Chapter& chapter : content::chapters()) {
-        const qsizetype count = std::count_if(content::filmTable().begin(), content::filmTable().end(),
-                                              [&](const content::FilmEntry& film) {
-                                                  return QLatin1String(film.folder) == QLatin1String(chapter.folder);
-                                              });
-        if (count > bestCount) {
-            best = &chapter;
-            bestCount = count;
-        }
-    }
-    return *best;
-}
-
-// The intro, as the start item of the start window begins it: the first film of every run.
-double introStart()
+int introStart()
 {
     Form1->showWindow();
     if (!QTest::qWaitForWindowExposed(Form1)) {
         std::fprintf(stderr, "film_start: the start window was never shown\n");
-        std::exit(1);
+        return 1;
     }
+    // Clicked as soon as the window is in sight: GStreamer may still be coming up.
     bench::FirstFrame intro(Form2);
     const double ms = intro.measure([] { QTest::mouseClick(control(Form1, "Label2"), Qt::LeftButton); });
-    // A click on the intro hands over to the main menu and closes the film.
-    QTest::mouseClick(Form2, Qt::LeftButton, {}, QPoint(5, 5));
-    bench::settle(200);
-    return ms;
+    if (ms < 0) {
+        std::printf("intro: no frame\n");
+        return 1;
+    }
+    std::printf("intro: %.1f ms\n", ms);
+    return 0;
 }
 
 struct FilmTime {
@@ -82,70 +73,41 @@ struct FilmTime {
     double clickMs; // of which the click's own handling
 };
 
-struct ChapterTimes {
-    std::vector<FilmTime> films;
-    std::vector<double> turnsStoppingAFilm; // forward button while the film before plays
-};
-
-// Page by page with the forward button, as a reader goes: on every page with a film, the
-// films button, timed to the first frame; the turn that follows stops the film.
-ChapterTimes chapterFilmStarts(const content::Chapter& chapter)
+int chapterFilmStarts()
 {
-    bench::openChapter(chapter, 0);
+    const content::Chapter* chapter = content::chapterByFolder(QStringLiteral("kt_02\\"));
+    if (!chapter) {
+        std::fprintf(stderr, "film_start: no chapter kt_02\n");
+        return 1;
+    }
+    bench::openChapter(*chapter, 0);
     Form4->showWindow();
     if (!QTest::qWaitForWindowExposed(Form4)) {
         std::fprintf(stderr, "film_start: the viewer was never shown\n");
-        std::exit(1);
+        return 1;
     }
+    bench::settle(500);
+    // Page by page with the forward button, as a reader goes: on every page with a film, the
+    // films button, timed to the first frame; the turn that follows stops the film.
     bench::FirstFrame films(Form4);
-    ChapterTimes times;
-    for (int page = 1; page <= chapter.pages; ++page) {
-        const QString film = content::filmFor(chapter.folderName(), page);
+    std::vector<FilmTime> times;
+    std::vector<double> turns;
+    for (int page = 1; page <= chapter->pages; ++page) {
+        const QString film = content::filmFor(chapter->folderName(), page);
         if (!film.isEmpty()) {
             bench::settle(100);
             const double ms = films.measure([] { QTest::mouseClick(control(Form4, "Label15"), Qt::LeftButton); });
-            times.films.push_back({page, film, ms, films.actionMs()});
-            bench::settle(200); // the film plays on
+            times.push_back({page, film, ms, films.actionMs()});
+            bench::settle(300); // the film plays on
         }
         QElapsedTimer turn;
         turn.start();
         Form4->Klik_Prawo();
         if (!film.isEmpty())
-            times.turnsStoppingAFilm.push_back(turn.nsecsElapsed() / 1e6);
+            turns.push_back(turn.nsecsElapsed() / 1e6);
+        bench::settle(50);
     }
-    return times;
-}
 
-} // namespace
-
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    installFontSubstitutes();
-    const QString content = QStringLiteral(ZETRON_DEMO_DIR);
-    if (!QFile::exists(content + QStringLiteral("/mov/start.avi"))) {
-        std::fprintf(stderr, "film_start: no demo films in %s: build the project first\n", qPrintable(content));
-        return 1;
-    }
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        std::fprintf(stderr, "film_start: needs a display; bench/film-start.sh runs it on a virtual one\n");
-        return 1;
-    }
-    ProgramFolder::setPath(content);
-
-    Guide guide(systemServices());
-    guide.createWindows();
-
-    const double intro = introStart();
-    if (intro < 0)
-        std::printf("intro film (mov\\start.avi): no frame within 10 s\n");
-    else
-        std::printf("intro film (mov\\start.avi), start item to first frame: %.1f ms (target %.0f ms)\n", intro,
-                    kTargetMs);
-
-    const content::Chapter& chapter = chapterWithMostFilms();
-    const ChapterTimes chapterTimes = chapterFilmStarts(chapter);
-    const std::vector<FilmTime>& times = chapterTimes.films;
     std::vector<double> shown;
     for (const FilmTime& time : times) {
         if (time.ms < 0) {
@@ -157,16 +119,47 @@ int main(int argc, char* argv[])
         }
     }
     if (shown.empty()) {
-        std::printf("films of %s: none showed a frame\n", qPrintable(chapter.folderName()));
+        std::printf("films of kt_02: none showed a frame\n");
         return 1;
     }
-    std::printf("films of %s (%s), films button to first frame: median %.1f ms over %zu films, slowest %.1f ms "
-                "(target %.0f ms)\n",
-                qPrintable(chapter.folderName()), chapter.title, testing::median(shown), shown.size(),
-                *std::max_element(shown.begin(), shown.end()), kTargetMs);
-    const std::vector<double>& turns = chapterTimes.turnsStoppingAFilm;
-    std::printf("forward button while a film plays (the film stopped, the next page drawn): median %.1f ms over %zu "
-                "turns, slowest %.1f ms\n",
-                testing::median(turns), turns.size(), *std::max_element(turns.begin(), turns.end()));
-    return shown.size() == times.size() && intro >= 0 ? 0 : 1;
+    const double median = testing::median(shown);
+    const double slowest = *std::max_element(shown.begin(), shown.end());
+    std::printf("films of kt_02 (%s), films button to first frame over %zu films: median %.1f ms (target %.0f ms), "
+                "slowest %.1f ms (target %.0f ms)%s\n",
+                chapter->title, shown.size(), median, kMedianTargetMs, slowest, kSlowestTargetMs,
+                median <= kMedianTargetMs && slowest <= kSlowestTargetMs ? "" : "  NOT MET");
+    const double turnMedian = testing::median(turns);
+    const double turnSlowest = *std::max_element(turns.begin(), turns.end());
+    std::printf("page turn stopping a playing film, user-interface thread held: median %.1f ms, slowest %.1f ms over "
+                "%zu turns (target %.0f ms)%s\n",
+                turnMedian, turnSlowest, turns.size(), kTurnTargetMs, turnSlowest <= kTurnTargetMs ? "" : "  NOT MET");
+    return shown.size() == times.size() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    installFontSubstitutes();
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode != QLatin1String("intro") && mode != QLatin1String("chapter")) {
+        std::fprintf(stderr, "usage: film_start intro|chapter, on a display (bench/film-start.sh)\n");
+        return 2;
+    }
+    const QString content = QStringLiteral(ZETRON_DEMO_DIR);
+    if (!QFile::exists(content + QStringLiteral("/mov/start.avi"))) {
+        std::fprintf(stderr, "film_start: no demo films in %s: build the project first\n", qPrintable(content));
+        return 1;
+    }
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        std::fprintf(stderr, "film_start: needs a display; bench/film-start.sh runs it on a virtual one\n");
+        return 2;
+    }
+
+    Guide guide(systemServices(std::make_shared<const ContentFolder>(content)));
+    guide.createWindows();
+    const int status = mode == QLatin1String("intro") ? introStart() : chapterFilmStarts();
+    std::fflush(stdout);
+    return status;
 }

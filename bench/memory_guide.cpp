@@ -1,20 +1,21 @@
-// The guide's resident memory, read from /proc: after every window has been opened once
-// the way a user opens it (the start window, the intro film, the main menu, a chapter with a
-// film and an extra picture, the dictionary, the quiz, the index, the about box and the help
-// window), and then over many page turns with the films of the pages started and closed.
-// Runs the real guide with the system's services over the demo content, driven by clicks on
-// its controls. Needs a display: bench/memory.sh runs it on a virtual one.
+// The guide's resident memory, read from /proc: at start, after every window has been opened
+// once the way a user opens it (the start window, the intro film, the main menu, a chapter
+// with a film and an extra picture, the dictionary, the quiz, the index, the about box and the
+// help window), and then over many page turns with the films of the pages started and closed.
+// Each figure is printed and flushed as it is taken, so a run that hangs shows where. Runs the
+// real guide with the system's services over the demo content, driven by clicks on its
+// controls. Needs a display: bench/memory.sh runs it on a virtual one.
 //
-//   memory_guide [TURNS]     (default 10000)
+//   memory_guide [TURNS]     (default 10000, at least 1000)
 #include "FirstFrame.h"
 #include "ResidentMemory.h"
 
 #include "app/Guide.h"
 #include "content/Catalogue.h"
 #include "content/MediaTables.h"
+#include "files/ContentFolder.h"
 #include "platform/Allocator.h"
 #include "platform/Fonts.h"
-#include "platform/ProgramFolder.h"
 #include "windows/Forms.h"
 #include "windows/zoz_1.h"
 #include "windows/zoz_2.h"
@@ -28,15 +29,24 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace zetron;
 
 namespace {
 
+// Resident memory is sampled every kSampleEvery turns; the growth figure spans the samples
+// from the first of them on, what the run set up once (caches, the media framework's pools)
+// being in place by then. The turns named in kReported are printed as they are reached.
 constexpr int kSampleEvery = 500;
+constexpr int kReported[] = {500, 1000, 5000, 10000};
+constexpr long long kFlatKiB = 5 * 1024;
 // The chapter read during the page turns: the interior of the PC, the one with most films.
 constexpr int kChapterId = 2;
 const char* const kChapterItem = "Label5"; // its item in the main menu
@@ -133,7 +143,8 @@ std::vector<Sample> turnPages(int turns, int& filmsStarted, int& filmsWithoutFra
     QWidget* filmsButton = Form4->findChild<QWidget*>(QStringLiteral("Label15"));
     const content::Chapter* chapter = content::chapterById(kChapterId);
     bench::FirstFrame films(Form4);
-    std::vector<Sample> samples{{0, bench::residentKiB()}};
+    std::vector<Sample> samples;
+    const bool progress = ::isatty(STDERR_FILENO); // a progress line, on a terminal
     int page = 1;
     for (int turn = 1; turn <= turns; ++turn) {
         if (!content::filmFor(chapter->folderName(), page).isEmpty()) {
@@ -149,13 +160,23 @@ std::vector<Sample> turnPages(int turns, int& filmsStarted, int& filmsWithoutFra
             ++page;
         }
         QCoreApplication::processEvents();
-        if (turn % kSampleEvery == 0) {
+        if (turn % kSampleEvery == 0 || turn == turns) {
             bench::settle(200);
-            samples.push_back({turn, bench::residentKiB()});
-            std::fprintf(stderr, "\r%d / %d page turns", turn, turns);
+            const long long kib = bench::residentKiB();
+            if (turn % kSampleEvery == 0)
+                samples.push_back({turn, kib});
+            if (std::find(std::begin(kReported), std::end(kReported), turn) != std::end(kReported) || turn == turns) {
+                if (progress)
+                    std::fprintf(stderr, "\r%*s\r", 30, "");
+                std::printf("resident after %d page turns: %lld KiB\n", turn, kib);
+                std::fflush(stdout);
+            }
         }
+        if (progress && turn % 100 == 0)
+            std::fprintf(stderr, "\r%d / %d page turns", turn, turns);
     }
-    std::fprintf(stderr, "\n");
+    if (progress)
+        std::fprintf(stderr, "\r%*s\r", 30, "");
     return samples;
 }
 
@@ -172,18 +193,18 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "memory_guide: no demo content in %s: build the project first\n", qPrintable(content));
         return 1;
     }
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") || turns < kSampleEvery) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") || turns < 2 * kSampleEvery) {
         std::fprintf(stderr, "usage: memory_guide [TURNS, at least %d], on a display (bench/memory.sh)\n",
-                     kSampleEvery);
+                     2 * kSampleEvery);
         return 2;
     }
-    ProgramFolder::setPath(content);
 
-    Guide guide(systemServices());
+    Guide guide(systemServices(std::make_shared<const ContentFolder>(content)));
     guide.createWindows();
-    std::printf("resident with the start window: %lld KiB\n", bench::residentKiB());
+    std::printf("resident at start (the windows made): %lld KiB\n", bench::residentKiB());
+    std::fflush(stdout);
     openEveryWindow();
-    std::printf("resident after opening every window once: %lld KiB\n", bench::residentKiB());
+    std::printf("resident after every window once: %lld KiB\n", bench::residentKiB());
     std::fflush(stdout);
 
     QElapsedTimer clock;
@@ -193,24 +214,13 @@ int main(int argc, char* argv[])
     const std::vector<Sample> samples = turnPages(turns, filmsStarted, filmsWithoutFrame);
     std::printf("page turns: %d in %.0f s, %d films started and closed (%d showed no frame within 3 s)\n", turns,
                 clock.elapsed() / 1000.0, filmsStarted, filmsWithoutFrame);
-    for (const Sample& sample : samples)
-        std::printf("  after %5d turns: %lld KiB\n", sample.turns, sample.kib);
 
-    // The first samples hold what the run sets up once (caches filling, the media framework's
-    // pools); growth counts from the first tenth of the turns on.
-    const Sample& settled = samples[std::max<size_t>(1, samples.size() / 10)];
-    const Sample& last = samples.back();
-    long long low = settled.kib;
-    long long high = settled.kib;
-    for (const Sample& sample : samples) {
-        if (sample.turns >= settled.turns) {
-            low = std::min(low, sample.kib);
-            high = std::max(high, sample.kib);
-        }
-    }
-    std::printf("growth from turn %d to turn %d: %+lld KiB (%+.2f KiB per 1000 turns); samples in that span "
-                "lie within %lld KiB\n",
-                settled.turns, last.turns, last.kib - settled.kib,
-                (last.kib - settled.kib) * 1000.0 / std::max(1, last.turns - settled.turns), high - low);
+    const auto [low, high] = std::minmax_element(samples.begin(), samples.end(),
+                                                 [](const Sample& a, const Sample& b) { return a.kib < b.kib; });
+    const long long spread = high->kib - low->kib;
+    std::printf("resident memory flat within 5 MB after the first %d turns: lowest %lld KiB (turn %d), highest %lld "
+                "KiB (turn %d), spread %lld KiB over %zu samples, one every %d turns (target: at most %lld KiB)%s\n",
+                kSampleEvery, low->kib, low->turns, high->kib, high->turns, spread, samples.size(), kSampleEvery,
+                kFlatKiB, spread <= kFlatKiB ? "" : "  NOT MET");
     return 0;
 }

@@ -22,13 +22,17 @@ QTemporaryDir& scratch()
 
 } // namespace
 
-QString writeScratchFile(const QString& name, QByteArrayView bytes)
+const ContentFolder& scratchFolder()
 {
-    const QString path = scratch().filePath(name);
-    QFile file(path);
+    static const ContentFolder folder(scratch().path());
+    return folder;
+}
+
+void writeScratchFile(const QString& name, QByteArrayView bytes)
+{
+    QFile file(scratch().filePath(name));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
         std::abort();
-    return path;
 }
 
 } // namespace zetron::fuzzing

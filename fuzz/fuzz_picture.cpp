@@ -5,7 +5,7 @@
 #include "FuzzApplication.h"
 #include "FuzzFile.h"
 
-#include "platform/FileError.h"
+#include "files/FileError.h"
 #include "platform/PictureFile.h"
 
 #include <cstdint>
@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     static const char* const names[] = {"obraz.bmp", "obraz.jpg", "obraz.gif"};
-    const QString path = zetron::fuzzing::writeScratchFile(QLatin1String(names[data[0] % 3]),
-                                                           QByteArrayView(data + 1, qsizetype(size - 1)));
+    const QString name = QLatin1String(names[data[0] % 3]);
+    zetron::fuzzing::writeScratchFile(name, QByteArrayView(data + 1, qsizetype(size - 1)));
     try {
-        const QImage image = zetron::loadPicture(path);
+        const QImage image = zetron::loadPicture(zetron::fuzzing::scratchFolder(), name);
         // The decoding limit is 128 megabytes.
         if (image.isNull() || image.sizeInBytes() > 128LL * 1024 * 1024)
             std::abort();

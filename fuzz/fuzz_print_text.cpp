@@ -59,9 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int maxLines = data[0] % 80 + 1;
     const int maxLength = data[1] % 120 + 1;
     const QByteArrayView text(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
-    const QString path = zetron::fuzzing::writeScratchFile(QStringLiteral("txt_1.txt"), text);
+    const QString name = QStringLiteral("txt_1.txt");
+    zetron::fuzzing::writeScratchFile(name, text);
 
-    const QStringList lines = zetron::printing::readPrintText(path, maxLines, maxLength);
+    const QStringList lines =
+        zetron::printing::readPrintText(zetron::fuzzing::scratchFolder(), name, maxLines, maxLength);
     if (lines.size() > maxLines)
         std::abort();
     for (const QString& line : lines) {

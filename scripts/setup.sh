@@ -8,8 +8,8 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
-  gstreamer1.0-pulseaudio gstreamer1.0-alsa gstreamer1.0-tools gstreamer1.0-plugins-base-apps
-  pulseaudio-utils
+  gstreamer1.0-pulseaudio gstreamer1.0-alsa gstreamer1.0-x gstreamer1.0-tools gstreamer1.0-plugins-base-apps
+  pulseaudio-utils gdb
   fonts-liberation2 espeak-ng
   xvfb xauth imagemagick x11-utils xdotool
   libbenchmark-dev zlib1g-dev libxcb-damage0-dev

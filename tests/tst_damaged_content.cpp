@@ -8,7 +8,6 @@
 #include "demo/AviWriter.h"
 
 #include "content/Records.h"
-#include "platform/ProgramFolder.h"
 #include "platform/StringGrid.h"
 #include "windows/Forms.h"
 #include "windows/zoz_3.h"

@@ -327,7 +327,7 @@ private slots:
         QVERIFY2(missing, "no error for a missing data file");
         QVERIFY2(missing->message.contains(QStringLiteral("demo/data/brak.tsv")), qPrintable(missing->message));
 
-        const QString films = QFINDTESTDATA("../tools/zetron-content/demo/Films.cpp");
+        const QString films = QFINDTESTDATA("../demo/Films.cpp");
         QVERIFY(!films.isEmpty());
         QFile source(films);
         QVERIFY(source.open(QIODevice::ReadOnly));

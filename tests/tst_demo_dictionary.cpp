@@ -5,10 +5,9 @@
 #include "demo/Demo.h"
 #include "demo/DemoData.h"
 #include "demo/DictionaryContent.h"
-#include "demo/SubjectPictures.h"
+#include "demo/pictures/SubjectPictures.h"
 
 #include "platform/Fonts.h"
-#include "platform/ProgramFolder.h"
 #include "platform/richtext/PageFormat.h"
 
 #include <QCollator>

@@ -4,8 +4,8 @@
 #include "PageImages.h"
 
 #include "demo/Demo.h"
-#include "demo/Illustration.h"
-#include "demo/Motifs.h"
+#include "demo/pictures/Illustration.h"
+#include "demo/pictures/Motifs.h"
 #include "demo/PageMarkup.h"
 #include "demo/PageRtfWriter.h"
 #include "demo/PageSources.h"
@@ -181,14 +181,15 @@ private slots:
         QVERIFY(rtf.endsWith("}\r\n"));
 
         const QByteArray code = unwrapped(rtf);
-        QVERIFY(code.contains("\\viewkind4\\uc1\\pard\\f0\\fs24\\cf1\\b Za\\'bf\\'f3\\'b3\\'e6 g\\'ea\\'9cl\\'b9 "
+        QVERIFY(code.contains("\\viewkind4\\uc1\\pard\\li100\\ri100\\f0\\fs24\\cf1\\b Za\\'bf\\'f3\\'b3\\'e6 g\\'ea\\'9cl\\'b9 "
                               "ja\\'9f\\'f1\\cf0\\b0\\fs18\\par"));
         QVERIFY(code.contains("\\b pogrubieniem\\b0 , \\i kursyw\\'b9\\i0  i \\cf2 terminem\\cf0  w"));
         QVERIFY(code.contains("\\b\\fs20 Podtytu\\'b3\\b0\\fs18\\par"));
-        // the first item defines the list, the next only carries its bullet, \pard ends it
+        // the first item defines the list, the next only carries its bullet, \pard ends it and
+        // brings back the page's margins
         QVERIFY(code.contains("\\par{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
-                              "\\fi-200\\li200 pierwszy punkt\\par{\\pntext\\f1\\'B7\\tab}drugi \\b wa\\'bfny\\b0  "
-                              "punkt\\par\\pard\\par"));
+                              "\\fi-200\\li300 pierwszy punkt\\par{\\pntext\\f1\\'B7\\tab}drugi \\b wa\\'bfny\\b0  "
+                              "punkt\\par\\pard\\li100\\ri100\\par"));
         QCOMPARE(code.count("{\\*\\pn"), 1);
 
         // only CR LF line ends, the code is plain ASCII, and long paragraphs are broken

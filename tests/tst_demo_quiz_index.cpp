@@ -4,7 +4,7 @@
 #include "ExpectError.h"
 
 #include "demo/Demo.h"
-#include "demo/LargePictures.h"
+#include "demo/pictures/LargePictures.h"
 #include "demo/PageMarkup.h"
 #include "demo/PageSources.h"
 #include "demo/QuizIndexData.h"

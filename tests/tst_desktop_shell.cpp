@@ -1,8 +1,5 @@
 // The desktop shell: pages reach the opener as file URLs, whatever their folder is called.
-#include "ScopedProgramFolder.h"
-
 #include "platform/DesktopShell.h"
-#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +7,6 @@
 #include <QtTest>
 
 using namespace zetron;
-using namespace zetron::testing;
 
 class DesktopShellTest : public QObject {
     Q_OBJECT
@@ -36,11 +32,11 @@ private slots:
         QFile page(folder + QStringLiteral("/czytaj.htm"));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
-        const ScopedProgramFolder programFolder(folder);
+        const ContentFolder content(folder);
 
         QList<QUrl> opened;
-        DesktopShell shell([&](const QUrl& url) { opened << url; });
-        shell.openDocument(ProgramFolder::join(QStringLiteral("czytaj.htm")));
+        DesktopShell shell(content, [&](const QUrl& url) { opened << url; });
+        shell.openDocument(QStringLiteral("czytaj.htm"));
 
         QCOMPARE(opened.size(), 1);
         const QUrl& url = opened.first();
@@ -62,13 +58,13 @@ private slots:
         QFile page(folder.filePath(QStringLiteral("M_INFO.HTM")));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
-        const ScopedProgramFolder programFolder(folder.path());
+        const ContentFolder content(folder.path());
 
         QList<QUrl> opened;
-        DesktopShell shell([&](const QUrl& url) { opened << url; });
-        shell.openDocument(ProgramFolder::join(QStringLiteral("m_info.htm")));
+        DesktopShell shell(content, [&](const QUrl& url) { opened << url; });
+        shell.openDocument(QStringLiteral("m_info.htm"));
         // A missing page still goes to the opener, which tells the user in its own way.
-        shell.openDocument(ProgramFolder::join(QStringLiteral("czytaj.htm")));
+        shell.openDocument(QStringLiteral("czytaj.htm"));
 
         QCOMPARE(opened.size(), 2);
         QCOMPARE(opened[0].toLocalFile(), page.fileName());

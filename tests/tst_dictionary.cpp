@@ -7,7 +7,6 @@
 #include "content/Records.h"
 #include "content/Windows1250.h"
 #include "platform/Controls.h"
-#include "platform/ProgramFolder.h"
 #include "platform/ListGrid.h"
 #include "windows/Forms.h"
 #include "windows/zoz_5.h"
@@ -386,7 +385,7 @@ private slots:
         open();
         edit()->setText(QStringLiteral("kom"));
         m_form.clickAt("Label2");
-        QCOMPARE(m_guide->fakes.help->shown, QStringList{m_guide->path(QStringLiteral("zetron.hlp"))});
+        QCOMPARE(m_guide->fakes.help->shown, QStringList{QStringLiteral("zetron.hlp")});
         m_form.clickAt("Label3");
         QVERIFY(Form7->isVisible());
         Form7->hide();
@@ -568,7 +567,9 @@ private slots:
         const QString demo = QStringLiteral(ZETRON_DEMO_DIR "/");
         if (!QFile::exists(demo + QStringLiteral("kt_08/slownik.adb")))
             QSKIP("the demo content is not written in this build");
-        ProgramFolder::setPath(demo);
+        m_guide.reset();
+        m_guide = std::make_unique<GuideFixture>(false, QStringList(), demo);
+        m_form = WindowDriver(Form5);
         open();
         QVERIFY(grid()->rowCount() >= 400);
         for (int row = 0; row < grid()->rowCount(); ++row) {

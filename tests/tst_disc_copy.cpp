@@ -8,7 +8,6 @@
 #include "content/Catalogue.h"
 #include "content/RecordFile.h"
 #include "platform/ListGrid.h"
-#include "platform/ProgramFolder.h"
 #include "platform/StringGrid.h"
 #include "windows/Forms.h"
 #include "windows/zoz_1.h"
@@ -53,11 +52,6 @@ void upperCaseCopy(const QString& demo, const QString& copy)
     }
 }
 
-bool inCopy(const QString& relative)
-{
-    return QFileInfo(resolvePath(ProgramFolder::join(relative))).isFile();
-}
-
 } // namespace
 
 class DiscCopyTest : public QObject {
@@ -68,6 +62,7 @@ private:
     std::unique_ptr<GuideFixture> m_guide;
 
     const QStringList& errors() const { return m_guide->fakes.errors->reports; }
+    bool inCopy(const QString& name) const { return m_guide->folder().isFile(name); }
 
     // Every file a media player was asked to open exists in the copy under its upper-case name.
     void everyOpenedFileIsThere() const
@@ -114,8 +109,7 @@ private slots:
 
     void init()
     {
-        m_guide = std::make_unique<GuideFixture>(false);
-        ProgramFolder::setPath(m_copy.path());
+        m_guide = std::make_unique<GuideFixture>(false, QStringList(), m_copy.path());
     }
 
     void cleanup() { m_guide.reset(); }
@@ -170,8 +164,9 @@ private slots:
                     }
                     if (Form4->FilmOnPage()) {
                         clickOn(controlOf(Form4, QStringLiteral("Label15")));
+                        // The player is handed the film as it lies in the copy, in capitals.
                         const QString film = m_guide->player(QStringLiteral("Form4.MediaPlayer1"))->file();
-                        QVERIFY2(film.startsWith(mode == 0 ? QLatin1String("mov\\") : QLatin1String("mov_spk\\")),
+                        QVERIFY2(film.startsWith(mode == 0 ? QLatin1String("MOV\\") : QLatin1String("MOV_SPK\\")),
                                  qPrintable(where + QLatin1Char(' ') + film));
                         QVERIFY2(inCopy(film), qPrintable(film));
                     }
@@ -196,7 +191,7 @@ private slots:
     void theIndexJumpsToEveryTerm()
     {
         openMenu();
-        content::IndexFile index(ProgramFolder::join(content::indexFile()));
+        content::IndexFile index(m_guide->folder(), content::indexFile());
         QVERIFY(index.count() > 0);
         auto* grid = controlOf<StringGrid>(Form6, QStringLiteral("StringGrid1"));
         for (int row = 1; row <= index.count(); ++row) {
@@ -224,7 +219,7 @@ private slots:
         openMenu();
         clickOn(controlOf(Form3, QStringLiteral("Label11")));
         QVERIFY(QTest::qWaitForWindowExposed(Form5));
-        content::DictionaryFile dictionary(ProgramFolder::join(content::dictionaryFile()));
+        content::DictionaryFile dictionary(m_guide->folder(), content::dictionaryFile());
         auto* grid = controlOf<ListGrid>(Form5, QStringLiteral("StringGrid1"));
         QCOMPARE(grid->model()->rowCount(), int(dictionary.count()));
         int printed = 0;
@@ -233,7 +228,7 @@ private slots:
             grid->scrollTo(grid->model()->index(row, 0));
             const QRect place = grid->visualRect(grid->model()->index(row, 0));
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, place.center());
-            QCOMPARE(Form5->Plik_Hasla(), entry.definitionFile());
+            QCOMPARE(Form5->Plik_Hasla(), entry.definitionFile().path());
             QVERIFY2(!Form5->RichEdit1().text().trimmed().isEmpty(), qPrintable(entry.Haslo));
             QCOMPARE(Form5->entryPicture() != nullptr, entry.hasPicture());
             if (row % 50 == 0) {
@@ -245,7 +240,7 @@ private slots:
         auto* edit = controlOf<QLineEdit>(Form5, QStringLiteral("Edit1"));
         edit->setText(last.Haslo);
         QTest::keyClick(edit, Qt::Key_Return);
-        QCOMPARE(Form5->Plik_Hasla().toLower(), last.definitionFile().toLower());
+        QCOMPARE(Form5->Plik_Hasla().toLower(), last.definitionFile().path().toLower());
         everyOpenedFileIsThere();
         QVERIFY2(errors().isEmpty(), qPrintable(errors().join(u'\n')));
     }
@@ -260,7 +255,7 @@ private slots:
             clickOn(controlOf(Form5, QStringLiteral("Label%1").arg(10 + category)));
             clickOn(controlOf(Form5, QStringLiteral("Label8")));
             QVERIFY(Form5->Quiz_Trwa());
-            content::QuestionFile questions(ProgramFolder::join(Form5->Plik_Pytan()));
+            content::QuestionFile questions(m_guide->folder(), Form5->Plik_Pytan());
             while (!Form5->Wynik_Pokazany()) {
                 const content::TPytanie asked = questions.read(Form5->Nr_Pytania());
                 QCOMPARE(question->text(), asked.Pytanie);

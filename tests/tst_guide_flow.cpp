@@ -58,7 +58,7 @@ private slots:
         // Help and the about box open over the menu.
         moveOnto(controlOf(Form3, QStringLiteral("Label1")));
         clickOn(controlOf(Form3, QStringLiteral("Label1")));
-        QCOMPARE(guide.fakes.help->shown, QStringList{guide.path(QStringLiteral("zetron.hlp"))});
+        QCOMPARE(guide.fakes.help->shown, QStringList{QStringLiteral("zetron.hlp")});
         clickOn(controlOf(Form3, QStringLiteral("Label2")));
         QVERIFY(QTest::qWaitForWindowExposed(Form7));
         Form7->close();

@@ -1,7 +1,6 @@
 // The help window: the HTML book beside the help file, its navigation, and what it says
 // when there is no book to show.
 #include "platform/HelpBrowser.h"
-#include "platform/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +17,7 @@ class HelpWindowTest : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<ContentFolder> m_content; // over m_folder
 
     void write(const QString& name, const QByteArray& bytes)
     {
@@ -43,16 +43,14 @@ private:
         return window->findChild<QToolButton*>(QLatin1String(name));
     }
 
-    static QString helpFile() { return ProgramFolder::join(QStringLiteral("zetron.hlp")); }
+    static QString helpFile() { return QStringLiteral("zetron.hlp"); }
 
 private slots:
     void init()
     {
         m_folder = std::make_unique<QTemporaryDir>();
-        ProgramFolder::setPath(m_folder->path());
+        m_content = std::make_unique<ContentFolder>(m_folder->path());
     }
-
-    void cleanup() { ProgramFolder::setPath(QString()); }
 
     void showsTheBookBesideTheHelpFile_data()
     {
@@ -65,7 +63,7 @@ private slots:
     {
         QFETCH(QString, bookName);
         writeBook(bookName);
-        HelpBrowser help;
+        HelpBrowser help(*m_content);
         help.showContents(helpFile());
 
         HelpWindow* window = help.window();
@@ -82,7 +80,7 @@ private slots:
     void navigatesWithContentsBackAndForward()
     {
         writeBook();
-        HelpBrowser help;
+        HelpBrowser help(*m_content);
         help.showContents(helpFile());
         HelpWindow* window = help.window();
         QTextBrowser* browser = window->browser();
@@ -125,7 +123,7 @@ private slots:
         QFETCH(QString, mentions);
         if (windowsHelpPresent)
             write(QStringLiteral("zetron.hlp"), QByteArray("?_\x03\x00", 4));
-        HelpBrowser help;
+        HelpBrowser help(*m_content);
         help.showContents(helpFile());
 
         HelpWindow* window = help.window();
@@ -142,7 +140,7 @@ private slots:
     void aSecondRequestKeepsThePageAndBringsTheWindowBack()
     {
         writeBook();
-        HelpBrowser help;
+        HelpBrowser help(*m_content);
         help.showContents(helpFile());
         HelpWindow* window = help.window();
         window->browser()->setSource(QUrl(QStringLiteral("druga.htm")));
@@ -172,7 +170,7 @@ private slots:
     {
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("book");
-        QTest::newRow("program folder") << "/opt/zetron/zetron.hlp" << "/opt/zetron/zetron.htm";
+        QTest::newRow("absolute path") << "/opt/zetron/zetron.hlp" << "/opt/zetron/zetron.htm";
         QTest::newRow("dot in a folder name") << "/opt/zetron.1/help" << "/opt/zetron.1/help.htm";
         QTest::newRow("backslashes") << "C:\\ZETRON\\ZETRON.HLP" << "C:\\ZETRON\\ZETRON.htm";
     }

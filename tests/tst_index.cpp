@@ -8,8 +8,7 @@
 #include "content/RecordFile.h"
 #include "content/Records.h"
 #include "platform/Controls.h"
-#include "platform/FileError.h"
-#include "platform/ProgramFolder.h"
+#include "files/ContentFolder.h"
 #include "platform/StringGrid.h"
 #include "windows/Forms.h"
 #include "windows/zoz_3.h"
@@ -445,11 +444,10 @@ private slots:
         if (!QFile::exists(demo + QStringLiteral("/kt_08/indeks.adb")))
             QSKIP("the demo content has no index yet (kt_08/indeks.adb beside the program)");
         m_guide.reset();
-        m_guide = std::make_unique<GuideFixture>(false);
-        ProgramFolder::setPath(demo);
+        m_guide = std::make_unique<GuideFixture>(false, QStringList(), demo);
         Form3->showWindow();
 
-        content::IndexFile index(ProgramFolder::join(content::indexFile()));
+        content::IndexFile index(m_guide->folder(), content::indexFile());
         const qsizetype count = index.count();
         QVERIFY(count > 0);
         openIndex();

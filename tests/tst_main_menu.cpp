@@ -243,7 +243,7 @@ private slots:
         moveOnto(help);
         doubleClickOn(help);
         QCOMPARE(count(kListwa), 1);
-        QCOMPARE(m_guide->fakes.help->shown, QStringList{m_guide->path(QStringLiteral("zetron.hlp"))});
+        QCOMPARE(m_guide->fakes.help->shown, QStringList{QStringLiteral("zetron.hlp")});
     }
 
     void helpAboutAndExit()

@@ -1,5 +1,6 @@
 // The real media player: demo films and cues through GStreamer, with no display and
 // whatever sound output the machine has.
+#include "files/ContentFolder.h"
 #include "platform/media/FilmView.h"
 #include "platform/media/GstMediaPlayer.h"
 
@@ -16,6 +17,20 @@
 
 using namespace zetron;
 
+namespace {
+
+// A window of the guide's size on the screen, for the films to be drawn in.
+class GuideSizedWindow : public QWidget {
+public:
+    GuideSizedWindow()
+    {
+        resize(790, 590);
+        show();
+    }
+};
+
+} // namespace
+
 class MediaPlayerTest : public QObject {
     Q_OBJECT
 
@@ -31,15 +46,15 @@ private slots:
         const QString film = demoFile(QStringLiteral("mov_spk/h_lampy.avi"));
         if (!QFile::exists(film))
             QSKIP("the demo content is written by the build; build the project first");
-        QWidget window;
-        window.resize(790, 590);
-        window.show();
+        GuideSizedWindow window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         GstMediaPlayer player;
         QSignalSpy ended(&player, &MediaPlayer::notify);
-        // Backslashes and another letter case, as the content tables write names.
-        player.open(QStringLiteral(ZETRON_DEMO_DIR "/MOV_SPK\\H_Lampy.avi"));
+        // Backslashes and another letter case, as the content tables write names: the content
+        // folder finds the file, and the player is handed the file it found.
+        const ContentFolder demo(QStringLiteral(ZETRON_DEMO_DIR));
+        player.open(demo.realPath(QStringLiteral("MOV_SPK\\H_Lampy.avi")));
         player.setDisplay(&window, QRect(3, 94, 420, 336));
         player.play();
         const auto surfaces = window.findChildren<FilmView*>();
@@ -93,9 +108,7 @@ private slots:
         QFETCH(bool, film);
         const QString path = QFINDTESTDATA(QStringLiteral("fixtures/media/") + file);
         QVERIFY(!path.isEmpty());
-        QWidget window;
-        window.resize(790, 590);
-        window.show();
+        GuideSizedWindow window;
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         GstMediaPlayer player;

@@ -4,7 +4,6 @@
 #include "Pointer.h"
 
 #include "platform/Controls.h"
-#include "platform/ProgramFolder.h"
 #include "platform/StringGrid.h"
 #include "windows/Forms.h"
 #include "windows/zoz_3.h"
@@ -85,7 +84,7 @@ private:
         const QString file = m_guide->path(QStringLiteral("kt_09/") + name);
         if (!coordinatePicture(size).save(file, "BMP"))
             qFatal("cannot write %s", qPrintable(file));
-        return ProgramFolder::join(QStringLiteral("kt_09\\") + name);
+        return QStringLiteral("kt_09\\") + name;
     }
 
     // The chapter viewer at a page with a picture, and the picture opened from it.
@@ -223,7 +222,7 @@ private slots:
         // The latch was set: the cue sounds because the button clears it first.
         QVERIFY(m_guide->fakes.journal.of(QStringLiteral("Form4.MediaPlayer2")).contains(QStringLiteral("open fx\\fx_l1.wav")));
         QVERIFY(Form4->CuePlayed());
-        QCOMPARE(Form4->PicturePath(), ProgramFolder::join(QStringLiteral("kt_09\\") + file));
+        QCOMPARE(Form4->PicturePath(), QStringLiteral("kt_09\\") + file);
         QCOMPARE(Form4->PictureCaption(), caption);
         QVERIFY(control(Form4, "Image31")->isHidden());
         QVERIFY(QTest::qWaitForWindowExposed(Form6));

@@ -1,11 +1,9 @@
 // Picture files are decoded by their extension; a missing or damaged one is a file error.
 #include "ExpectError.h"
 #include "PageImages.h"
-#include "ScopedProgramFolder.h"
 
+#include "files/ContentFolder.h"
 #include "platform/Controls.h"
-#include "platform/FileError.h"
-#include "platform/ProgramFolder.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -87,7 +85,7 @@ class PicturesTest : public QObject {
 
 private:
     QTemporaryDir m_dir;
-    ScopedProgramFolder m_folder{m_dir.path()};
+    ContentFolder m_folder{m_dir.path()};
 
     void write(const QString& name, const QByteArray& bytes)
     {
@@ -136,7 +134,7 @@ private slots:
     {
         QFETCH(QString, relative);
         QFETCH(QSize, size);
-        QCOMPARE(loadPicture(ProgramFolder::join(relative)).size(), size);
+        QCOMPARE(loadPicture(m_folder, relative).size(), size);
     }
 
     void failuresNameTheFile_data()
@@ -151,7 +149,7 @@ private slots:
     void failuresNameTheFile()
     {
         QFETCH(QString, relative);
-        const auto error = errorFrom<FileError>([&] { loadPicture(ProgramFolder::join(relative)); });
+        const auto error = errorFrom<FileError>([&] { loadPicture(m_folder, relative); });
         QVERIFY2(error, "a picture that cannot be read must throw");
         QCOMPARE(error->file(), relative);
         QVERIFY(error->message().contains(relative));
@@ -209,7 +207,7 @@ private slots:
         QImageReader reader(&buffer, "bmp");
         const QImage expected = reader.read();
         QVERIFY(!expected.isNull());
-        const QImage image = loadPicture(ProgramFolder::join(QStringLiteral("porownanie.bmp")));
+        const QImage image = loadPicture(m_folder, QStringLiteral("porownanie.bmp"));
         QCOMPARE(image.format(), expected.format());
         QCOMPARE(image, expected);
         QCOMPARE(image.dotsPerMeterX(), expected.dotsPerMeterX());
@@ -256,7 +254,7 @@ private slots:
         write(name, bytes);
         const long before = peakKilobytes();
         try {
-            const QImage image = loadPicture(ProgramFolder::join(name));
+            const QImage image = loadPicture(m_folder, name);
             QVERIFY2(qint64(image.width()) * image.height() <= 64LL * 1024 * 1024, "a huge picture was decoded");
         } catch (const FileError& error) {
             QCOMPARE(error.file(), name);

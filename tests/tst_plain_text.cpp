@@ -57,7 +57,8 @@ private slots:
         QFETCH(MessageButtons, buttons);
         QFETCH(QString, press);
         QFETCH(MessageResult, result);
-        Services services = systemServices();
+        Services services =
+            systemServices(std::make_shared<const ContentFolder>(QCoreApplication::applicationDirPath()));
         QString shown;
         bool plain = false;
         QTimer::singleShot(0, [&] {

@@ -1,12 +1,11 @@
 // Printing through the real printing system: a CUPS scheduler of the test's own with one
 // queue that writes each job to a file, and the sheet read back from that file.
 #include "FakeServices.h"
-#include "ScopedProgramFolder.h"
 #include "ServerProcess.h"
 
+#include "files/ContentFolder.h"
 #include "platform/Controls.h"
 #include "platform/CupsPrinter.h"
-#include "platform/ProgramFolder.h"
 #include "printing/Printing.h"
 
 #include <QDir>
@@ -383,8 +382,8 @@ private slots:
         const QString demo = QStringLiteral(ZETRON_DEMO_DIR);
         if (!QFile::exists(demo + QStringLiteral("/kt_01/txt_1.txt")))
             QSKIP("the demo content is written by the build; build the project first");
-        const ScopedProgramFolder programFolder(demo);
-        const QImage illustration = loadPicture(ProgramFolder::join(QStringLiteral("kt_01\\ilus_1.bmp")));
+        m_services.folder = std::make_shared<const ContentFolder>(demo);
+        const QImage illustration = loadPicture(*m_services.folder, QStringLiteral("kt_01\\ilus_1.bmp"));
         const QString pdf = print(printing::chapterPageJob(QStringLiteral("kt_01\\"), 0, illustration,
                                                            printing::kPrompt, printing::kPromptTitle));
         QVERIFY2(QFile::exists(pdf), qPrintable(pdf + QLatin1Char('\n') + m_scheduler.log()));
@@ -417,7 +416,7 @@ private slots:
     void printsADictionaryEntry()
     {
         QTemporaryDir folder;
-        const ScopedProgramFolder programFolder(folder.path());
+        m_services.folder = std::make_shared<const ContentFolder>(folder.path());
         // More lines than the sheet holds, with the letters of the code page.
         QByteArray definition;
         QStringList text;
@@ -438,7 +437,7 @@ private slots:
                 picture.setPixelColor(x, y, quarters[(y >= 72 ? 2 : 0) + (x >= 95 ? 1 : 0)]);
         }
 
-        const auto job = printing::dictionaryEntryJob(QStringLiteral("kt_08\\mysz.txt"), &picture);
+        const auto job = printing::dictionaryEntryJob(content::NamedFile(QStringLiteral("mysz.txt")), &picture);
         QVERIFY(job);
         const QString pdf = print(*job);
         QVERIFY2(QFile::exists(pdf), qPrintable(pdf + QLatin1Char('\n') + m_scheduler.log()));

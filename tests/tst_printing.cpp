@@ -2,10 +2,9 @@
 #include "FakeServices.h"
 #include "GuideFixture.h"
 
-#include "windows/Forms.h"
 #include "platform/Controls.h"
-#include "platform/ProgramFolder.h"
 #include "printing/Printing.h"
+#include "windows/Forms.h"
 #include "windows/zoz_4.h"
 
 #include <QDir>
@@ -21,10 +20,10 @@ namespace {
 
 const QString kHeaderCall = QStringLiteral("text 90,80 ") + printing::kHeader;
 
-// One print through the procedure, with fake services and a program folder of its own.
+// One print through the procedure, with fake services and a content folder of its own.
 class Sheet {
 public:
-    Sheet() : m_services(fakes.take()) {}
+    Sheet() : m_services(fakes.take(folder.path())) {}
 
     void write(const QString& relative, const QByteArray& bytes)
     {
@@ -56,7 +55,6 @@ public:
     int messagesBeforeCue = -1;
 
 private:
-    ScopedProgramFolder m_folder{folder.path()};
     Services m_services;
 };
 
@@ -115,7 +113,8 @@ private slots:
         Sheet sheet;
         sheet.write(QStringLiteral("kt_08\\mysz.txt"), "Mysz\r\nKulka\r\n");
         const QImage picture = filled({190, 145}, Qt::green);
-        const auto job = printing::dictionaryEntryJob(QStringLiteral("kt_08\\mysz.txt"), withPicture ? &picture : nullptr);
+        const auto job = printing::dictionaryEntryJob(content::NamedFile(QStringLiteral("mysz.txt")),
+                                                      withPicture ? &picture : nullptr);
         QVERIFY(job);
         sheet.print(*job);
         QCOMPARE(sheet.printer().calls, calls);
@@ -126,7 +125,7 @@ private slots:
 
     void noEntryOnShowPrintsNothing()
     {
-        QVERIFY(!printing::dictionaryEntryJob(QString(), nullptr));
+        QVERIFY(!printing::dictionaryEntryJob(std::nullopt, nullptr));
     }
 
     void tallPage()
@@ -187,7 +186,7 @@ private slots:
         QFETCH(QStringList, lines);
         Sheet sheet;
         sheet.write(QStringLiteral("kt_08\\haslo.txt"), text);
-        sheet.print(*printing::dictionaryEntryJob(QStringLiteral("kt_08\\haslo.txt"), nullptr));
+        sheet.print(*printing::dictionaryEntryJob(content::NamedFile(QStringLiteral("haslo.txt")), nullptr));
         QCOMPARE(sheet.printer().textLines(), lines);
         QCOMPARE(sheet.printer().calls.last(), QStringLiteral("end"));
     }
@@ -279,7 +278,7 @@ private slots:
         sheet.printer().page = QSize(2400, pageHeight);
         sheet.printer().fontSizeReadBack = fontSize;
         sheet.write(QStringLiteral("kt_08\\haslo.txt"), QByteArray(3000, 'a').replace('a', "w\r"));
-        sheet.print(*printing::dictionaryEntryJob(QStringLiteral("kt_08\\haslo.txt"), nullptr));
+        sheet.print(*printing::dictionaryEntryJob(content::NamedFile(QStringLiteral("haslo.txt")), nullptr));
         QCOMPARE(sheet.printer().openDocuments, 0);
         if (step == 0) {
             QCOMPARE(sheet.fakes.errors->reports.size(), 1);
@@ -298,12 +297,12 @@ private slots:
 
     void unreadableTextLeavesNothingOpen_data()
     {
-        QTest::addColumn<QString>("entryFile");
+        QTest::addColumn<QString>("entryFile"); // the name the dictionary's record holds
         QTest::addColumn<QString>("named");
-        QTest::newRow("missing definition") << "kt_08\\brak.txt" << "kt_08\\brak.txt";
-        QTest::newRow("name climbing out") << "kt_08\\..\\kt_01\\txt_1.txt" << "kt_08\\..\\kt_01\\txt_1.txt";
-        QTest::newRow("outside the dictionary") << "kt_01\\txt_1.txt" << "kt_01\\txt_1.txt";
-        QTest::newRow("folder only") << "kt_08\\" << "kt_08\\";
+        QTest::newRow("missing definition") << "brak.txt" << "kt_08\\brak.txt";
+        QTest::newRow("name climbing out") << "..\\kt_01\\txt_1.txt" << "kt_08\\..\\kt_01\\txt_1.txt";
+        QTest::newRow("outside the dictionary") << "kt_01\\txt_1.txt" << "kt_08\\kt_01\\txt_1.txt";
+        QTest::newRow("folder only") << "" << "kt_08\\";
     }
 
     void unreadableTextLeavesNothingOpen()
@@ -312,7 +311,7 @@ private slots:
         QFETCH(QString, named);
         Sheet sheet;
         sheet.write(QStringLiteral("kt_01\\txt_1.txt"), "nie dla słownika\r\n");
-        sheet.print(*printing::dictionaryEntryJob(entryFile, nullptr));
+        sheet.print(*printing::dictionaryEntryJob(content::NamedFile(entryFile), nullptr));
         QCOMPARE(sheet.fakes.errors->reports, QStringList{QStringLiteral("Nie można otworzyć pliku „%1”.").arg(named)});
         QVERIFY(sheet.printer().calls.isEmpty());
         QCOMPARE(sheet.printer().openDocuments, 0);

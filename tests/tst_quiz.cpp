@@ -7,7 +7,6 @@
 #include "content/QuizTables.h"
 #include "content/Records.h"
 #include "platform/Controls.h"
-#include "platform/ProgramFolder.h"
 #include "platform/ListGrid.h"
 #include "windows/Forms.h"
 #include "windows/zoz_5.h"
@@ -544,7 +543,9 @@ private slots:
         const QString demo = QStringLiteral(ZETRON_DEMO_DIR "/");
         if (!QFile::exists(demo + QStringLiteral("kt_08/peryf.adq")))
             QSKIP("the demo content is not written in this build");
-        ProgramFolder::setPath(demo);
+        m_guide.reset();
+        m_guide = std::make_unique<GuideFixture>(false, QStringList(), demo);
+        m_form = WindowDriver(Form5);
         openQuiz();
         for (int category = 1; category <= 3; ++category) {
             tick(category);

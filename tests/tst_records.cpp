@@ -3,13 +3,11 @@
 #include "Commands.h"
 #include "ExpectError.h"
 #include "content/RecordTsv.h"
-#include "ScopedProgramFolder.h"
 
 #include "content/DictionarySearch.h"
 #include "content/RecordFile.h"
 #include "content/Windows1250.h"
-#include "platform/FileError.h"
-#include "platform/ProgramFolder.h"
+#include "files/ContentFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,8 +53,9 @@ QByteArray questionRecord(const QByteArray& strings, const QByteArray& dobra)
 // Every field of a record of any kind, in its TSV form.
 QStringList fieldsOf(content::RecordKind kind, const QString& path)
 {
+    const QFileInfo file(path);
     QStringList fields;
-    for (const QVariant& value : content::readRecords(kind, path).value(0))
+    for (const QVariant& value : content::readRecords(kind, ContentFolder(file.path()), file.fileName()).value(0))
         fields << value.toString();
     return fields;
 }
@@ -91,9 +90,10 @@ class RecordsTest : public QObject {
 
 private:
     QTemporaryDir m_dir;
-    ScopedProgramFolder m_folder{m_dir.path()};
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
+    // The test's files as a content folder, listing them as they are now.
+    ContentFolder folder() const { return ContentFolder(m_dir.path()); }
 
     QString write(const QString& name, const QByteArray& bytes) const
     {
@@ -133,7 +133,8 @@ private slots:
         QFETCH(qsizetype, recordSize);
         QFETCH(qsizetype, bytes);
         QFETCH(qsizetype, count);
-        RecordFile file(write(QStringLiteral("count.adb"), QByteArray(bytes, 'x')), recordSize);
+        write(QStringLiteral("count.adb"), QByteArray(bytes, 'x'));
+        RecordFile file(folder(), QStringLiteral("count.adb"), recordSize);
         QCOMPARE(file.count(), count);
         if (count > 0)
             QCOMPARE(file.read(count - 1).size(), recordSize);
@@ -148,7 +149,8 @@ private slots:
         QStringList headwords;
         for (int i = 0; i < 1000; ++i)
             headwords << QStringLiteral("HASŁO %1").arg(i);
-        DictionaryFile file(dictionary(QStringLiteral("long.adb"), headwords));
+        dictionary(QStringLiteral("long.adb"), headwords);
+        DictionaryFile file(folder(), QStringLiteral("long.adb"));
         QCOMPARE(file.count(), 1000);
         for (const int i : {0, 1, 297, 298, 999, 998, 500, 0, 296, 299}) {
             QCOMPARE(file.read(i).Haslo, headwords[i]);
@@ -260,43 +262,46 @@ private slots:
         const QString name = QStringLiteral("abcdefghijklmnop.txt");
         const QString file = write(QStringLiteral("kt_08/slownik.adb"),
                                    dictionaryRecord(field("ABAK", 30), field(name.toLatin1(), 20), 1, field("abak.bmp", 166)));
-        DictionaryFile dictionary(ProgramFolder::join(dictionaryFile()));
+        DictionaryFile dictionary(folder(), dictionaryFile());
         const THaslo entry = dictionary.read(0);
-        QCOMPARE(entry.definitionFile(), QStringLiteral("kt_08\\abcdefghijklmnop.txt"));
-        QCOMPARE(entry.definitionFile().size(), 26);
-        QCOMPARE(entry.pictureFile(), QStringLiteral("kt_08\\abak.bmp"));
-        QCOMPARE(namedFileToOpen(entry.definitionFile()), ProgramFolder::join(QStringLiteral("kt_08\\") + name));
+        QCOMPARE(entry.definitionFile().name(), name);
+        QCOMPARE(entry.definitionFile().path(), QStringLiteral("kt_08\\abcdefghijklmnop.txt"));
+        QCOMPARE(entry.definitionFile().path().size(), 26);
+        QCOMPARE(entry.pictureFile().path(), QStringLiteral("kt_08\\abak.bmp"));
+        QCOMPARE(entry.definitionFile().pathToOpen(), QStringLiteral("kt_08\\") + name);
         QFile::remove(file);
     }
 
     void refusesNamesThatAreNotPlain_data()
     {
-        QTest::addColumn<QString>("relative");
-        QTest::newRow("empty name") << "kt_08\\";
-        QTest::newRow("dot") << "kt_08\\.";
-        QTest::newRow("parent") << "kt_08\\..";
-        QTest::newRow("parent path") << "kt_08\\..\\kt_01\\txt_1.rtf";
-        QTest::newRow("backslash") << "kt_08\\a\\b.txt";
-        QTest::newRow("slash") << "kt_08\\a/b.txt";
-        QTest::newRow("drive") << "kt_08\\c:autoexec.bat";
-        QTest::newRow("control character") << "kt_08\\opis\r.txt";
-        QTest::newRow("outside kt_08") << "kt_01\\txt_1.rtf";
+        QTest::addColumn<QString>("name"); // as the record holds it
+        QTest::newRow("empty name") << "";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("parent") << "..";
+        QTest::newRow("parent path") << "..\\kt_01\\txt_1.rtf";
+        QTest::newRow("backslash") << "a\\b.txt";
+        QTest::newRow("slash") << "a/b.txt";
+        QTest::newRow("drive") << "c:autoexec.bat";
+        QTest::newRow("control character") << "opis\r.txt";
+        QTest::newRow("another folder") << "kt_01\\txt_1.rtf";
     }
 
     void refusesNamesThatAreNotPlain()
     {
-        QFETCH(QString, relative);
-        const auto error = errorFrom<FileError>([&] { namedFileToOpen(relative); });
+        QFETCH(QString, name);
+        const NamedFile named(name);
+        QVERIFY(!named.isPlain());
+        const auto error = errorFrom<FileError>([&] { named.pathToOpen(); });
         QVERIFY2(error, "the name was taken");
-        const QString shown = QString(relative).replace(u'/', u'\\');
+        const QString shown = QString(QStringLiteral("kt_08\\") + name).replace(u'/', u'\\');
         QCOMPARE(error->file(), shown);
         QVERIFY(error->message().contains(shown));
     }
 
-    void reportsFileErrorsRelativeToTheProgramFolder()
+    void reportsFileErrorsRelativeToTheContentFolder()
     {
         const auto missing = errorFrom<FileError>(
-            [] { DictionaryFile file(ProgramFolder::join(QStringLiteral("kt_08\\brak.adb"))); });
+            [&] { DictionaryFile file(folder(), QStringLiteral("kt_08\\brak.adb")); });
         QVERIFY2(missing, "a missing file opened");
         QCOMPARE(missing->file(), QStringLiteral("kt_08\\brak.adb"));
         QVERIFY(!missing->message().contains(m_dir.path()));
@@ -304,7 +309,7 @@ private slots:
         // Found without regard to case; a file that shrinks under an open action is a read
         // error, never a record made of what is left.
         const QString real = dictionary(QStringLiteral("KT_08/INDEKS.ADB"), {QStringLiteral("A"), QStringLiteral("B")});
-        IndexFile index(ProgramFolder::join(indexFile()));
+        IndexFile index(folder(), indexFile());
         QCOMPARE(index.count(), 2);
         QVERIFY(QFile::resize(real, 300));
         const auto shrunk = errorFrom<FileError>([&] { index.read(1); });
@@ -366,8 +371,8 @@ private slots:
         const QStringList headwords = {QStringLiteral("ABAK"), QStringLiteral("ŻÓŁW"), QStringLiteral("żółwik"),
                                        QStringLiteral("Äpfel"), QStringLiteral("KOMPUTER PC"), QStringLiteral("KOMPUTER"),
                                        QString(30, u'A')};
-        const QString file = dictionary(QStringLiteral("search.adb"), headwords);
-        const std::optional<DictionaryMatch> match = Szukaj(file, text);
+        dictionary(QStringLiteral("search.adb"), headwords);
+        const std::optional<DictionaryMatch> match = Szukaj(folder(), QStringLiteral("search.adb"), text);
         QCOMPARE(match ? int(match->index) : -1, found);
         if (match) {
             QCOMPARE(match->entry.Haslo, headwords[found]);
@@ -377,8 +382,9 @@ private slots:
 
     void searchesAnEmptyOrMissingDictionary()
     {
-        QVERIFY(!Szukaj(write(QStringLiteral("empty.adb"), {}), QString()));
-        QVERIFY_THROWS_EXCEPTION(FileError, Szukaj(path(QStringLiteral("none.adb")), QStringLiteral("ñ")));
+        write(QStringLiteral("empty.adb"), {});
+        QVERIFY(!Szukaj(folder(), QStringLiteral("empty.adb"), QString()));
+        QVERIFY_THROWS_EXCEPTION(FileError, Szukaj(folder(), QStringLiteral("none.adb"), QStringLiteral("ñ")));
     }
 
     void dumpGivesBackWhatBuildWrote_data()

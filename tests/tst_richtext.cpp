@@ -1,11 +1,9 @@
 // The rich-text renderer: what a page file shows, where the page cuts it, and damaged files.
 #include "ExpectError.h"
 #include "PageImages.h"
-#include "ScopedProgramFolder.h"
 
-#include "platform/FileError.h"
+#include "files/ContentFolder.h"
 #include "platform/Fonts.h"
-#include "platform/ProgramFolder.h"
 #include "platform/richtext/PageFormat.h"
 #include "platform/richtext/Readers.h"
 #include "platform/richtext/RichEdit.h"
@@ -702,9 +700,9 @@ private slots:
         }
     }
 
-    // ---- files from the program folder ----
+    // ---- files from the content folder ----
 
-    void loadsAFileByItsLogicalPath()
+    void loadsAFileByItsContentName()
     {
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("KT_01")));
@@ -712,14 +710,14 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(rtf("Strona \\'b3adowana z pliku"));
         file.close();
-        const ScopedProgramFolder programFolder(folder.path());
+        const ContentFolder content(folder.path());
 
         RichEdit edit(chapterPageFormat().font);
-        edit.loadFromFile(ProgramFolder::join(QStringLiteral("kt_01\\txt_1.rtf")));
+        edit.loadFromFile(content, QStringLiteral("kt_01\\txt_1.rtf"));
         QCOMPARE(edit.text(), QStringLiteral("Strona ładowana z pliku"));
 
         const auto error = errorFrom<FileError>(
-            [&] { edit.loadFromFile(ProgramFolder::join(QStringLiteral("kt_01\\txt_2.rtf"))); });
+            [&] { edit.loadFromFile(content, QStringLiteral("kt_01\\txt_2.rtf")); });
         QVERIFY2(error, "a missing file must throw");
         QVERIFY2(error->message().contains(QStringLiteral("txt_2.rtf")), qPrintable(error->message()));
         QVERIFY(error->message().startsWith(QStringLiteral("Nie można")));

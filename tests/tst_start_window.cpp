@@ -4,7 +4,6 @@
 #include "Pointer.h"
 
 #include "platform/DesktopShell.h"
-#include "platform/ProgramFolder.h"
 #include "windows/Forms.h"
 #include "windows/zoz_1.h"
 #include "windows/zoz_2.h"
@@ -171,14 +170,16 @@ private slots:
     {
         QFETCH(QString, item);
         QFETCH(QString, page);
-        // A program folder well over a hundred characters long, with spaces and Polish letters.
+        // A content folder well over a hundred characters long, with spaces and Polish letters.
         const QString folder = m_guide->path(QStringLiteral("Programy edukacyjne/Przewodnik po komputerze – "
                                                              "wydanie z płyty/Zażółć gęślą jaźń 100% #2"));
         QVERIFY(folder.size() > 100);
         QVERIFY(QDir().mkpath(folder));
-        ProgramFolder::setPath(folder);
         QList<QUrl> opened;
-        m_guide->guide->services().shell = std::make_unique<DesktopShell>([&](const QUrl& url) { opened << url; });
+        // The shell keeps its folder for as long as it lives.
+        const auto pages = std::make_shared<const ContentFolder>(folder);
+        m_guide->guide->services().shell =
+            std::make_unique<DesktopShell>(*pages, [&opened, pages](const QUrl& url) { opened << url; });
 
         clickOn(control(item));
         QCOMPARE(opened.size(), 1);

@@ -5,7 +5,6 @@
 #include "platform/DisplayChecks.h"
 #include "windows/Forms.h"
 #include "app/Guide.h"
-#include "platform/ProgramFolder.h"
 #include "windows/zoz_1.h"
 #include "windows/zoz_2.h"
 #include "windows/zoz_3.h"

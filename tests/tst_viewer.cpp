@@ -472,7 +472,7 @@ private slots:
         openChapter("zacznij_sys");
         Form4->Dzwiek(QStringLiteral("listwa")); // help and about sound even with the latch set
         clickOn(control("Label1"));
-        QCOMPARE(m_guide->fakes.help->shown, QStringList{m_guide->path(QStringLiteral("zetron.hlp"))});
+        QCOMPARE(m_guide->fakes.help->shown, QStringList{QStringLiteral("zetron.hlp")});
         clickOn(control("Label2"));
         QVERIFY(Form7->isVisible());
         clickOn(control("Label2"));

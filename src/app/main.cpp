@@ -37,7 +37,9 @@ int main(int argc, char* argv[])
 
     int status = 0;
     {
-        zetron::Guide guide(zetron::systemServices());
+        // The content lies beside the program file.
+        zetron::Guide guide(zetron::systemServices(
+            std::make_shared<const zetron::ContentFolder>(QCoreApplication::applicationDirPath())));
         guide.createWindows();
         zetron::Form1->showWindow();
         status = application.exec();

@@ -91,9 +91,9 @@ bool headwordMatches(QByteArrayView headword, QByteArrayView key)
     return true;
 }
 
-std::optional<DictionaryMatch> Szukaj(const QString& logicalPath, const QString& text)
+std::optional<DictionaryMatch> Szukaj(const ContentFolder& folder, const QString& name, const QString& text)
 {
-    DictionaryFile file(logicalPath);
+    DictionaryFile file(folder, name);
     const std::optional<QByteArray> key = searchKey(text);
     if (!key)
         return std::nullopt;

@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace zetron {
+class ContentFolder;
+}
+
 namespace zetron::content {
 
 // `text` with a-z and ą ć ę ł ń ó ś ź ż turned into capitals. Nothing else changes (ä, é
@@ -31,10 +35,10 @@ struct DictionaryMatch {
     THaslo entry;
 };
 
-// Opens the dictionary at `logicalPath`, reads it record by record from the start and
+// Opens the dictionary `name` of `folder`, reads it record by record from the start and
 // returns the first entry whose headword matches `text` (an empty text matches record 0),
 // then closes it. Nothing when no headword matches. A file that cannot be opened or read
 // throws FileError, even when the text could match nothing.
-std::optional<DictionaryMatch> Szukaj(const QString& logicalPath, const QString& text);
+std::optional<DictionaryMatch> Szukaj(const ContentFolder& folder, const QString& name, const QString& text);
 
 } // namespace zetron::content

@@ -116,7 +116,7 @@ constexpr FilmEntry kFilms[] = {
     {.folder = "kt_10\\", .page = 16, .file = "m_mikro.avi"},
 };
 
-// Chapter folder, page number, picture file (relative to the program folder), caption.
+// Chapter folder, page number, picture file (a name of the content folder), caption.
 constexpr PictureEntry kPictures[] = {
     {.folder = "kt_01\\", .page = 18, .file = "kt_09\\amiga_wb.bmp", .caption = "WORKBENCH"},
     {.folder = "kt_02\\", .page = 1, .file = "kt_09\\pg_zasilanie.bmp", .caption = "ZASILANIE PŁYTY GŁÓWNEJ"},

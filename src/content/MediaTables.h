@@ -16,7 +16,7 @@ struct FilmEntry {
 struct PictureEntry {
     const char* folder;
     int page;
-    const char* file;     // relative to the program folder: "kt_09\\amiga_wb.bmp"
+    const char* file;     // a name of the content folder: "kt_09\\amiga_wb.bmp"
     const char* caption;  // the picture window's title (UTF-8)
 };
 

@@ -10,7 +10,7 @@ namespace zetron::content {
 struct QuizCategory {
     int number;               // Kategoria: 1 to 3
     const char* caption;      // shown in the window (UTF-8)
-    const char* questionFile; // relative to the program folder
+    const char* questionFile; // a name of the content folder
 
     QString captionText() const { return QString::fromUtf8(caption); }
     QString questionFileName() const { return QString::fromLatin1(questionFile); }
@@ -24,7 +24,7 @@ const QuizCategory* quizCategory(int number);
 // What the result adds to the score sentence.
 struct Verdict {
     const char* text;    // appended to the sentence (UTF-8), with its leading space
-    const char* picture; // relative to the program folder
+    const char* picture; // a name of the content folder
     const char* cue;     // the result sound, played through Dzwiek_N
 };
 

@@ -4,8 +4,9 @@
 
 #include "Records.h"
 
+#include "files/ContentFolder.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 namespace zetron::content {
@@ -15,13 +16,11 @@ namespace zetron::content {
 // so no handle outlives the action. A read positions at its record and reads from there; it
 // takes a window of the records that follow along (64 KiB at most), so reading in file order
 // costs one system call per window rather than two per record, and an arbitrarily long file
-// is never held in memory. Every failure throws FileError naming the file relative to the
-// program folder.
+// is never held in memory. Every failure throws FileError naming the file as it was asked for.
 class RecordFile {
 public:
-    // `logicalPath` is the program folder + a relative path ("kt_08\slownik.adb"), or any
-    // path of this system; the resolver finds it without regard to case.
-    RecordFile(const QString& logicalPath, qsizetype recordSize);
+    // `name` is a name of the content folder ("kt_08\slownik.adb"), found as the folder finds names.
+    RecordFile(const ContentFolder& folder, const QString& name, qsizetype recordSize);
 
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
@@ -34,12 +33,11 @@ public:
     // record beyond `count()`, or one the file no longer holds in full, is a read error.
     QByteArrayView read(qsizetype index);
 
-    const QString& logicalPath() const { return m_logicalPath; }
+    const QString& name() const { return m_file.name(); }
 
 private:
-    QString m_logicalPath;
     qsizetype m_recordSize;
-    QFile m_file;
+    ContentFile m_file;
     qsizetype m_count = 0;
     QByteArray m_window;         // whole records read together, from record m_windowFirst on
     qsizetype m_windowFirst = 0;
@@ -50,8 +48,8 @@ private:
 template <typename Record>
 class TypedRecordFile {
 public:
-    explicit TypedRecordFile(const QString& logicalPath)
-        : m_file(logicalPath, Record::kSize)
+    TypedRecordFile(const ContentFolder& folder, const QString& name)
+        : m_file(folder, name, Record::kSize)
     {
     }
 
@@ -64,23 +62,23 @@ private:
     RecordFile m_file;
 };
 
-// The dictionary: open one with ProgramFolder::join(dictionaryFile()).
+// The dictionary: open one as dictionaryFile() of the content folder.
 using DictionaryFile = TypedRecordFile<THaslo>;
 // A question file of the quiz ("kt_08\peryf.adq" and its two siblings).
 using QuestionFile = TypedRecordFile<TPytanie>;
-// The index: ProgramFolder::join(indexFile()).
+// The index: indexFile() of the content folder.
 using IndexFile = TypedRecordFile<TIndexRecord>;
 
 // Throws FileError::damaged for a record its type cannot read (never the case for a record
 // of the full size, as every field lies within it).
-[[noreturn]] void throwDamaged(const QString& logicalPath);
+[[noreturn]] void throwDamaged(const QString& name);
 
 template <typename Record>
 Record TypedRecordFile<Record>::read(qsizetype index)
 {
     Result<Record> record = Record::read(m_file.read(index));
     if (!record)
-        throwDamaged(m_file.logicalPath());
+        throwDamaged(m_file.name());
     return std::move(record).value();
 }
 

@@ -90,9 +90,9 @@ struct Tsv<TIndexRecord> {
 };
 
 template <typename Record>
-QList<QVariantList> readAll(const QString& logicalPath)
+QList<QVariantList> readAll(const ContentFolder& folder, const QString& name)
 {
-    content::TypedRecordFile<Record> file(logicalPath);
+    content::TypedRecordFile<Record> file(folder, name);
     QList<QVariantList> records;
     records.reserve(file.count());
     for (qsizetype i = 0; i < file.count(); ++i)
@@ -197,9 +197,9 @@ QStringList tsvHeader(RecordKind kind)
     return withRecordType(kind, [](auto type) { return Tsv<typename decltype(type)::Record>::header(); });
 }
 
-QList<QVariantList> readRecords(RecordKind kind, const QString& logicalPath)
+QList<QVariantList> readRecords(RecordKind kind, const ContentFolder& folder, const QString& name)
 {
-    return withRecordType(kind, [&](auto type) { return readAll<typename decltype(type)::Record>(logicalPath); });
+    return withRecordType(kind, [&](auto type) { return readAll<typename decltype(type)::Record>(folder, name); });
 }
 
 std::optional<QString> tsvLine(const QVariantList& values)

@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace zetron {
+class ContentFolder;
+}
+
 namespace zetron::content {
 
 enum class RecordKind { Dictionary, Quiz, Index };
@@ -19,10 +23,10 @@ std::optional<RecordKind> recordKindNamed(const QString& name);
 // The header line's fields of a kind, in record order.
 QStringList tsvHeader(RecordKind kind);
 
-// Every record of the record file at `logicalPath`, read as the guide reads it, as its field
-// values in header order: texts as strings, Ma_Obrazek and Dobra as integers. Throws
+// Every record of the record file `name` of `folder`, read as the guide reads it, as its
+// field values in header order: texts as strings, Ma_Obrazek and Dobra as integers. Throws
 // FileError.
-QList<QVariantList> readRecords(RecordKind kind, const QString& logicalPath);
+QList<QVariantList> readRecords(RecordKind kind, const ContentFolder& folder, const QString& name);
 
 // One record's values as a TSV line without its LF, or nothing when a text holds a TAB, CR
 // or LF, which TSV cannot carry.

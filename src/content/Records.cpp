@@ -3,8 +3,7 @@
 
 #include "Windows1250.h"
 
-#include "platform/FileError.h"
-#include "platform/ProgramFolder.h"
+#include "files/ContentFolder.h"
 
 #include <limits>
 
@@ -42,17 +41,21 @@ QString indexFile()
     return recordFolder() + QStringLiteral("indeks.adb");
 }
 
-QString namedFile(const QString& name)
+QString NamedFile::path() const
 {
-    return recordFolder() + name;
+    return recordFolder() + m_name;
 }
 
-QString namedFileToOpen(const QString& relativePath)
+bool NamedFile::isPlain() const
 {
-    const bool inFolder = relativePath.startsWith(recordFolder(), Qt::CaseInsensitive);
-    if (!inFolder || !isPlainFileName(relativePath.sliced(recordFolder().size())))
-        throw FileError::cannotOpen(ProgramFolder::join(relativePath));
-    return ProgramFolder::join(relativePath);
+    return isPlainFileName(m_name);
+}
+
+QString NamedFile::pathToOpen() const
+{
+    if (!isPlain())
+        throw FileError::cannotOpen(path());
+    return path();
 }
 
 Result<THaslo> THaslo::read(QByteArrayView record)

@@ -10,21 +10,34 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace zetron::content {
 
-// The record files, relative to the program folder.
+// The record files, as names of the content folder.
 QString dictionaryFile(); // "kt_08\slownik.adb"
 QString indexFile();      // "kt_08\indeks.adb"
 
-// "kt_08\" + name: a file that a record names, relative to the program folder.
-QString namedFile(const QString& name);
+// A file that a record of the dictionary or the quiz names: the name the record holds, of a
+// file in "kt_08".
+class NamedFile {
+public:
+    explicit NamedFile(QString name) : m_name(std::move(name)) {}
 
-// The path to open for `relativePath`, a file that a record names ("kt_08\" + name, as
-// `namedFile` and the records' accessors give it): the program folder + relativePath. A name
-// that is not one plain file name (empty, ".", "..", a separator, a drive, a control
-// character) is refused as a missing file, so a damaged or hostile record can never reach
-// outside "kt_08". Throws FileError naming relativePath.
-QString namedFileToOpen(const QString& relativePath);
+    // The name as the record holds it.
+    const QString& name() const { return m_name; }
+    // "kt_08\" + name: how the content tables name files, and how messages show this one.
+    QString path() const;
+    // True for one plain file name; anything else (empty, ".", "..", a separator, a drive, a
+    // control character) is refused as a missing file, so that a damaged or hostile record
+    // can never reach outside "kt_08".
+    bool isPlain() const;
+    // path(), to be opened: throws FileError::cannotOpen naming path() for a refused name.
+    QString pathToOpen() const;
+
+private:
+    QString m_name;
+};
 
 // A dictionary entry, 220 bytes:
 //     0   31  Haslo         short string, capacity 30: the headword
@@ -43,10 +56,10 @@ struct THaslo {
     QString Plik_Obrazka; // read only when Ma_Obrazek is 1; empty otherwise
 
     bool hasPicture() const { return Ma_Obrazek == 1; }
-    // "kt_08\" + Plik_Tekstu, never shortened: what the window keeps as Plik_Hasla.
-    QString definitionFile() const { return namedFile(Plik_Tekstu); }
-    // "kt_08\" + Plik_Obrazka; empty without a picture.
-    QString pictureFile() const { return hasPicture() ? namedFile(Plik_Obrazka) : QString(); }
+    // Plik_Tekstu, never shortened: what the window keeps as Plik_Hasla.
+    NamedFile definitionFile() const { return NamedFile(Plik_Tekstu); }
+    // Plik_Obrazka, of an entry with a picture.
+    NamedFile pictureFile() const { return NamedFile(Plik_Obrazka); }
 
     static Result<THaslo> read(QByteArrayView record);
     // The headword alone, for readers that need nothing else of the record (the list, the
@@ -83,7 +96,7 @@ struct TPytanie {
     qint32 Dobra = 0;
 
     bool hasPicture() const { return Ma_Obrazek == 1; }
-    QString pictureFile() const { return hasPicture() ? namedFile(Plik_Obrazka) : QString(); }
+    NamedFile pictureFile() const { return NamedFile(Plik_Obrazka); }
 
     static Result<TPytanie> read(QByteArrayView record);
     // As THaslo::write, and refuses a Dobra outside 1 to 3.

@@ -1,12 +1,11 @@
 // A window's sound cue player.
 #include "CuePlayer.h"
 
-#include "ProgramFolder.h"
-
 namespace zetron {
 
-CuePlayer::CuePlayer(MediaPlayer* player, content::CueTable table, CueLatch* latch)
+CuePlayer::CuePlayer(MediaPlayer* player, const ContentFolder& folder, content::CueTable table, CueLatch* latch)
     : m_player(player)
+    , m_folder(folder)
     , m_table(table)
     , m_latch(latch)
 {
@@ -20,7 +19,7 @@ void CuePlayer::play(const QString& name)
     if (file.isEmpty()) {
         m_player->close();
     } else {
-        m_player->open(ProgramFolder::join(file));
+        m_player->open(m_folder.realPath(file));
         m_player->play();
     }
     if (m_latch)

@@ -21,9 +21,9 @@ private:
 
 class CuePlayer {
 public:
-    // `latch` is the window's latch, set after every cue; nullptr for a player that leaves
-    // the latch alone (the quiz's result sounds).
-    CuePlayer(MediaPlayer* player, content::CueTable table, CueLatch* latch);
+    // The cues' files are found in `folder`. `latch` is the window's latch, set after every
+    // cue; nullptr for a player that leaves the latch alone (the quiz's result sounds).
+    CuePlayer(MediaPlayer* player, const ContentFolder& folder, content::CueTable table, CueLatch* latch);
 
     // Plays the cue asynchronously. A new cue cuts off the one this player is sounding; a
     // name the table does not know plays nothing and stops it. Failures are silent.
@@ -36,6 +36,7 @@ public:
 
 private:
     MediaPlayer* m_player;
+    const ContentFolder& m_folder;
     content::CueTable m_table;
     CueLatch* m_latch;
 };

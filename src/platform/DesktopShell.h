@@ -9,24 +9,25 @@
 
 namespace zetron {
 
-// A document goes to the opener as a file URL, never as a command line, so a program folder
+// A document goes to the opener as a file URL, never as a command line, so a content folder
 // of any length, with spaces, '#', '%' or Polish letters, reaches the opener as it is.
 class DesktopShell : public Shell {
 public:
     // Starts the program that opens a URL, detached, so it outlives the guide.
     using Opener = std::function<void(const QUrl&)>;
 
-    // The opener of the running desktop.
-    DesktopShell();
-    explicit DesktopShell(Opener opener);
+    // Documents are names of `folder`; the opener is the running desktop's.
+    explicit DesktopShell(const ContentFolder& folder);
+    DesktopShell(const ContentFolder& folder, Opener opener);
 
-    void openDocument(const QString& logicalPath) override;
+    void openDocument(const QString& name) override;
 
     // The URL of a document: its real file, even when that does not exist, so that the
     // opener reports a missing page in its own way.
-    static QUrl documentUrl(const QString& logicalPath);
+    QUrl documentUrl(const QString& name) const;
 
 private:
+    const ContentFolder& m_folder;
     Opener m_opener;
 };
 

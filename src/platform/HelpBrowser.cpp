@@ -1,8 +1,6 @@
 // The guide's own help viewer.
 #include "HelpBrowser.h"
 
-#include "ProgramFolder.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -126,19 +124,23 @@ void HelpWindow::updateButtons()
     m_forward->setEnabled(m_hasBook && m_browser->isForwardAvailable());
 }
 
-HelpBrowser::HelpBrowser() = default;
+HelpBrowser::HelpBrowser(const ContentFolder& folder)
+    : m_folder(folder)
+{
+}
+
 HelpBrowser::~HelpBrowser() = default;
 
-QString HelpBrowser::bookFor(const QString& logicalPath)
+QString HelpBrowser::bookFor(const QString& name)
 {
-    const qsizetype nameStart = std::max(logicalPath.lastIndexOf(QLatin1Char('\\')),
-                                         logicalPath.lastIndexOf(QLatin1Char('/'))) + 1;
-    const qsizetype dot = logicalPath.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot > nameStart ? logicalPath.left(dot) : logicalPath;
+    const qsizetype nameStart =
+        std::max(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/'))) + 1;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > nameStart ? name.left(dot) : name;
     return stem + QStringLiteral(".htm");
 }
 
-void HelpBrowser::showContents(const QString& logicalPath)
+void HelpBrowser::showContents(const QString& name)
 {
     if (m_window && m_window->isVisible()) {
         m_window->bringToFront();
@@ -147,18 +149,18 @@ void HelpBrowser::showContents(const QString& logicalPath)
     if (!m_window)
         m_window = std::make_unique<HelpWindow>();
 
-    const QString book = bookFor(logicalPath);
-    const QFileInfo bookFile(resolvePath(book));
-    const QString bookName = QStringLiteral("„%1”").arg(ProgramFolder::relative(book)).toHtmlEscaped();
-    const QString folder = QDir::toNativeSeparators(ProgramFolder::path()).toHtmlEscaped();
+    const QString book = bookFor(name);
+    const QFileInfo bookFile(m_folder.realPath(book));
+    const QString bookName = QStringLiteral("„%1”").arg(FileError::shown(book)).toHtmlEscaped();
+    const QString folder = QDir::toNativeSeparators(m_folder.path()).toHtmlEscaped();
     const QString cannotShow = QStringLiteral("Nie można wyświetlić pomocy");
     if (bookFile.isFile() && bookFile.isReadable()) {
         m_window->showBook(bookFile.absoluteFilePath());
     } else if (bookFile.isFile()) {
         m_window->showProblem(cannotShow, QStringLiteral("Nie można odczytać pliku pomocy %1 w katalogu "
                                                          "programu:<br>%2").arg(bookName, folder));
-    } else if (QFileInfo(resolvePath(logicalPath)).isFile()) {
-        const QString helpName = QStringLiteral("„%1”").arg(ProgramFolder::relative(logicalPath)).toHtmlEscaped();
+    } else if (m_folder.isFile(name)) {
+        const QString helpName = QStringLiteral("„%1”").arg(FileError::shown(name)).toHtmlEscaped();
         m_window->showProblem(cannotShow,
                               QStringLiteral("Plik %1 jest plikiem Pomocy systemu Windows, którego ten system "
                                              "nie potrafi wyświetlić, a obok niego brakuje pliku pomocy %2.<br>"

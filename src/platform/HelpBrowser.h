@@ -49,18 +49,20 @@ private:
 // the guide is never told.
 class HelpBrowser : public HelpViewer {
 public:
-    HelpBrowser();
+    // Help files and their books are names of `folder`.
+    explicit HelpBrowser(const ContentFolder& folder);
     ~HelpBrowser() override;
 
-    void showContents(const QString& logicalPath) override;
+    void showContents(const QString& name) override;
 
     // The help window, once the first request has made it.
     HelpWindow* window() const { return m_window.get(); }
 
     // The HTML book that stands for a help file: the same name with ".htm".
-    static QString bookFor(const QString& logicalPath);
+    static QString bookFor(const QString& name);
 
 private:
+    const ContentFolder& m_folder;
     std::unique_ptr<HelpWindow> m_window;
 };
 

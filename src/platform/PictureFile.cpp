@@ -1,10 +1,8 @@
 // Picture files of the content.
 #include "PictureFile.h"
 
-#include "FileError.h"
-#include "ProgramFolder.h"
+#include "files/ContentFolder.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
@@ -123,30 +121,28 @@ bool bitmapCutShort(QIODevice& file)
     return available < 0 || rows > available / rowBytes;
 }
 
-QImage loadPicture(const QString& logicalPath)
+QImage loadPicture(const ContentFolder& folder, const QString& name)
 {
-    const QString real = resolvePath(logicalPath);
-    QFile file(real);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::cannotOpen(logicalPath);
+    ContentFile file(folder, name);
+    QIODevice& device = file.device();
     // The decoder follows the extension, as the original loader did; content is not sniffed.
-    const QByteArray suffix = QFileInfo(real).suffix().toLower().toLatin1();
+    const QByteArray suffix = QFileInfo(QString(name).replace(u'\\', u'/')).suffix().toLower().toLatin1();
     const QByteArray format = suffix == "jpg" || suffix == "jpeg" ? QByteArray("JPG") : suffix;
     if (format == "bmp") {
-        if (bitmapCutShort(file))
-            throw FileError::damaged(logicalPath);
-        QImage image = decodeTrueColourBitmap(file);
+        if (bitmapCutShort(device))
+            throw file.damaged();
+        QImage image = decodeTrueColourBitmap(device);
         if (!image.isNull())
             return image;
-        if (!file.seek(0))
-            throw FileError::damaged(logicalPath);
+        if (!device.seek(0))
+            throw file.damaged();
     }
     QImageReader::setAllocationLimit(kDecodeLimitMegabytes);
-    QImageReader reader(&file, format);
+    QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull())
-        throw FileError::damaged(logicalPath);
+        throw file.damaged();
     return image;
 }
 

@@ -1,6 +1,8 @@
 // Everything the guide asks of the world outside the process, as small replaceable services.
 #pragma once
 
+#include "files/ContentFolder.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPoint>
@@ -22,9 +24,9 @@ class MediaPlayer : public QObject {
 public:
     using QObject::QObject;
 
-    // Opens a file by its logical path; the device follows from the file. An open player is
-    // closed first, so whatever it was playing stops at once.
-    virtual void open(const QString& logicalPath) = 0;
+    // Opens a file by its real path, as the content folder finds it; the device follows from
+    // the file. An open player is closed first, so whatever it was playing stops at once.
+    virtual void open(const QString& path) = 0;
     // Where a film is shown: a rectangle in client coordinates of `window`.
     virtual void setDisplay(QWidget* window, const QRect& rect) = 0;
     // Starts playback and returns at once; notify() follows when playback ends.
@@ -40,16 +42,17 @@ signals:
 class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
-    // Shows the contents page of a help file given by its logical path. A failure is the
+    // Shows the contents page of a help file, a name of the content folder. A failure is the
     // viewer's own to show; the caller hears of none.
-    virtual void showContents(const QString& logicalPath) = 0;
+    virtual void showContents(const QString& name) = 0;
 };
 
 class Shell {
 public:
     virtual ~Shell() = default;
-    // Hands a document (an HTML page) to the desktop's default program. Failures are silent.
-    virtual void openDocument(const QString& logicalPath) = 0;
+    // Hands a document (an HTML page, a name of the content folder) to the desktop's default
+    // program. Failures are silent.
+    virtual void openDocument(const QString& name) = 0;
 };
 
 enum class MessageIcon { Error, Question, Warning, Information };
@@ -142,6 +145,9 @@ public:
 
 // The set of services handed to the windows by the application.
 struct Services {
+    // The folder of content that every data file is found and read in, made once by the
+    // application and shared with the services that open its files.
+    std::shared_ptr<const ContentFolder> folder;
     // Creates the media player that a window names (for example "Form4.MediaPlayer1").
     std::function<MediaPlayer*(const QString& name, QObject* parent)> createMediaPlayer;
     std::unique_ptr<HelpViewer> help;
@@ -155,8 +161,9 @@ struct Services {
     std::unique_ptr<Termination> termination;
 };
 
-// The services of the running system: GStreamer players, the guide's help window, the
-// desktop opener, Qt's message boxes, the primary screen and the default printer.
-Services systemServices();
+// The services of the running system over the content `folder`: GStreamer players, the
+// guide's help window, the desktop opener, Qt's message boxes, the primary screen and the
+// default printer.
+Services systemServices(std::shared_ptr<const ContentFolder> folder);
 
 } // namespace zetron

@@ -99,14 +99,15 @@ public:
 
 } // namespace
 
-Services systemServices()
+Services systemServices(std::shared_ptr<const ContentFolder> folder)
 {
     Services services;
+    services.folder = folder;
     services.createMediaPlayer = [](const QString&, QObject* parent) -> MediaPlayer* {
         return new GstMediaPlayer(parent);
     };
-    services.help = std::make_unique<HelpBrowser>();
-    services.shell = std::make_unique<DesktopShell>();
+    services.help = std::make_unique<HelpBrowser>(*folder);
+    services.shell = std::make_unique<DesktopShell>(*folder);
     auto messages = std::make_unique<QtMessageBoxes>();
     services.errors = std::make_unique<MessageBoxErrorReport>(*messages);
     services.messages = std::move(messages);

@@ -1,10 +1,8 @@
 // The text of a printed sheet.
 #include "PrintText.h"
 
-#include "platform/FileError.h"
-#include "platform/ProgramFolder.h"
+#include "files/ContentFolder.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 namespace zetron::printing {
@@ -18,14 +16,12 @@ constexpr qint64 kChunk = 64 * 1024;
 
 } // namespace
 
-QStringList readPrintText(const QString& logicalPath, int maxLines, int maxLength)
+QStringList readPrintText(const ContentFolder& folder, const QString& name, int maxLines, int maxLength)
 {
     QStringList lines;
     if (maxLines <= 0)
         return lines;
-    QFile file(resolvePath(logicalPath));
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::cannotOpen(logicalPath);
+    ContentFile file(folder, name, ContentFile::Reads::Direct);
 
     QStringDecoder decode("windows-1250");
     QByteArray line;
@@ -40,10 +36,6 @@ QStringList readPrintText(const QString& logicalPath, int maxLines, int maxLengt
     QByteArray chunk(kChunk, Qt::Uninitialized);
     for (;;) {
         const qint64 got = file.read(chunk.data(), kChunk);
-        if (got < 0) {
-            const QString shown = ProgramFolder::relative(logicalPath);
-            throw FileError(QStringLiteral("Nie można odczytać pliku „%1”.").arg(shown), shown);
-        }
         if (got == 0)
             break;
         for (qint64 at = 0; at < got; ++at) {

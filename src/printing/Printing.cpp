@@ -2,8 +2,6 @@
 #include "Printing.h"
 
 #include "PrintText.h"
-#include "platform/FileError.h"
-#include "platform/ProgramFolder.h"
 
 #include <QPainter>
 
@@ -23,7 +21,6 @@ constexpr int kChapterHeaderPoints = 8;
 constexpr int kEntryHeaderPoints = 9;
 constexpr QSize kIllustrationControl(420, 338); // Image4 of the chapter viewer
 constexpr QSize kEntryPictureControl(190, 145); // Image8 of the dictionary
-const QString kDictionaryFolder = QStringLiteral("kt_08\\");
 
 // No page and no font can make the line step smaller: its quotient is at least 1.
 constexpr int kSmallestStep = 15;
@@ -72,19 +69,13 @@ QImage controlPart(const QImage& bitmap, const QSize& control)
     return part;
 }
 
-bool isDictionaryFile(const QString& entryFile)
-{
-    return entryFile.startsWith(kDictionaryFolder, Qt::CaseInsensitive)
-        && isPlainFileName(entryFile.mid(kDictionaryFolder.size()));
-}
-
-QStringList readText(const PrintJob& job, int pageWidth, int pageHeight)
+QStringList readText(const ContentFolder& folder, const PrintJob& job, int pageWidth, int pageHeight)
 {
     if (!job.textFileAllowed)
         throw FileError::cannotOpen(job.textFile);
     // A character the font draws is at least one device pixel wide, so no line can show more
     // characters than there are pixels between its start and the page's edge.
-    return readPrintText(job.textFile, linesStartingAbove(pageHeight, firstLineTop(job, pageHeight)),
+    return readPrintText(folder, job.textFile, linesStartingAbove(pageHeight, firstLineTop(job, pageHeight)),
                          std::max(0, pageWidth - kTextLeft));
 }
 
@@ -110,14 +101,14 @@ PrintJob chapterPageJob(const QString& chapterFolder, int pageIndex, const QImag
     job.promptTitle = promptTitle;
     job.headerPoints = kChapterHeaderPoints;
     job.picture = SheetPicture{illustration, kIllustrationControl};
-    job.textFile = ProgramFolder::join(chapterFolder + QStringLiteral("txt_") + QString::number(pageIndex + 1)
-                                       + QStringLiteral(".txt"));
+    job.textFile = chapterFolder + QStringLiteral("txt_") + QString::number(pageIndex + 1) + QStringLiteral(".txt");
     return job;
 }
 
-std::optional<PrintJob> dictionaryEntryJob(const QString& entryFile, const QImage* picture)
+std::optional<PrintJob> dictionaryEntryJob(const std::optional<content::NamedFile>& entryFile,
+                                           const QImage* picture)
 {
-    if (entryFile.isEmpty())
+    if (!entryFile)
         return std::nullopt;
     PrintJob job;
     job.prompt = kPrompt;
@@ -125,8 +116,8 @@ std::optional<PrintJob> dictionaryEntryJob(const QString& entryFile, const QImag
     job.headerPoints = kEntryHeaderPoints;
     if (picture)
         job.picture = SheetPicture{*picture, kEntryPictureControl};
-    job.textFile = ProgramFolder::join(entryFile);
-    job.textFileAllowed = isDictionaryFile(entryFile);
+    job.textFile = entryFile->path();
+    job.textFileAllowed = entryFile->isPlain();
     return job;
 }
 
@@ -148,7 +139,7 @@ void run(const PrintJob& job, const PrintHost& host)
     const std::unique_ptr<PrintCanvas> canvas = services.printer->document();
     QStringList lines;
     try {
-        lines = readText(job, canvas->pageWidth(), canvas->pageHeight());
+        lines = readText(*services.folder, job, canvas->pageWidth(), canvas->pageHeight());
     } catch (const FileError& error) {
         services.errors->report(error.message());
         return;

@@ -2,6 +2,7 @@
 // rule, the picture and the plain text, after the reader confirms.
 #pragma once
 
+#include "content/Records.h"
 #include "platform/Services.h"
 
 #include <QImage>
@@ -36,7 +37,7 @@ struct PrintJob {
     QString promptTitle; // and its caption
     int headerPoints = 8;
     std::optional<SheetPicture> picture; // the text starts higher without one
-    QString textFile;    // logical path of the text
+    QString textFile;    // the text, a name of the content folder
     bool textFileAllowed = true; // false: the name is refused as a missing file
 };
 
@@ -45,15 +46,16 @@ struct PrintJob {
 PrintJob chapterPageJob(const QString& chapterFolder, int pageIndex, const QImage& illustration,
                         const QString& prompt, const QString& promptTitle);
 
-// The dictionary's job for the entry whose definition file is `entryFile` ("kt_08\" and a
-// plain file name), with the entry picture's bitmap when the picture control is shown
-// (null otherwise). No job while no entry is on show (`entryFile` empty).
-std::optional<PrintJob> dictionaryEntryJob(const QString& entryFile, const QImage* picture);
+// The dictionary's job for the entry whose definition file is `entryFile`, with the entry
+// picture's bitmap when the picture control is shown (null otherwise). No job while no entry
+// is on show (no `entryFile`).
+std::optional<PrintJob> dictionaryEntryJob(const std::optional<content::NamedFile>& entryFile,
+                                           const QImage* picture);
 
 // Where the procedure reaches the window that prints.
 struct PrintHost {
     QWidget* window;            // parent of the message boxes
-    Services& services;         // printer, message boxes, general error report
+    Services& services;         // content folder, printer, message boxes, general error report
     std::function<void()> cue;  // the window's cue step: "listwa" where its latch allows
 };
 

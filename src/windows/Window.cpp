@@ -2,7 +2,6 @@
 #include "Window.h"
 
 #include "platform/CuePlayer.h"
-#include "platform/ProgramFolder.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -88,7 +87,7 @@ void Window::applyHover(const HoverRule& rule)
 
 void Window::openHelp()
 {
-    m_services.help->showContents(ProgramFolder::join(QStringLiteral("zetron.hlp")));
+    m_services.help->showContents(QStringLiteral("zetron.hlp"));
 }
 
 void Window::showEvent(QShowEvent* event)

@@ -3,7 +3,7 @@
 // that light a window's highlights.
 #pragma once
 
-#include "platform/FileError.h"
+#include "files/FileError.h"
 #include "platform/Services.h"
 
 #include <QColor>
@@ -72,6 +72,8 @@ public:
 
 protected:
     Services& services() const { return m_services; }
+    // The content folder every data file of the window is found and read in.
+    const ContentFolder& folder() const { return *m_services.folder; }
 
     // Runs one user action. A file that cannot be read ends the action where it failed and
     // goes to the general error report; the program then goes on.
@@ -90,7 +92,7 @@ protected:
     // spot, in the order given.
     void setHoverRules(std::vector<HoverRule> rules, CueLatch* latch);
 
-    // Opens the help file of the program folder at its contents page. Failures are silent.
+    // Opens the help file of the content folder at its contents page. Failures are silent.
     void openHelp();
 
     // Names a control after the window's layout table, so tests and accessibility reach

@@ -5,7 +5,6 @@
 #include "platform/Controls.h"
 #include "platform/DisplayChecks.h"
 #include "platform/Fonts.h"
-#include "platform/ProgramFolder.h"
 #include "zoz_2.h"
 
 #include <QCloseEvent>
@@ -171,12 +170,12 @@ void TForm1::Label2Click()
 
 void TForm1::Label4Click()
 {
-    OpenObject(ProgramFolder::join(QStringLiteral("czytaj.htm")));
+    OpenObject(QStringLiteral("czytaj.htm"));
 }
 
 void TForm1::Label3Click()
 {
-    OpenObject(ProgramFolder::join(QStringLiteral("m_info.htm")));
+    OpenObject(QStringLiteral("m_info.htm"));
 }
 
 void TForm1::Label6Click()
@@ -184,11 +183,11 @@ void TForm1::Label6Click()
     services().termination->request();
 }
 
-// The page goes to the desktop whole, whatever the length of the program folder; whatever
-// the desktop makes of it, the guide ends.
-void TForm1::OpenObject(const QString& path)
+// The page goes to the desktop whole, whatever the length of the content folder's path;
+// whatever the desktop makes of it, the guide ends.
+void TForm1::OpenObject(const QString& name)
 {
-    services().shell->openDocument(path);
+    services().shell->openDocument(name);
     services().termination->request();
 }
 

@@ -41,7 +41,7 @@ private:
     void Label4Click(); // read-me
     void Label3Click(); // the maker's products
     void Label6Click(); // exit
-    void OpenObject(const QString& path);
+    void OpenObject(const QString& name); // a page of the content folder
 
     // Controls, bottom to top.
     Picture* Image1;   // left panel: logo and the four item labels on orange

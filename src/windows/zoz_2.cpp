@@ -5,7 +5,6 @@
 #include "platform/Artwork.h"
 #include "platform/Controls.h"
 #include "platform/DisplayChecks.h"
-#include "platform/ProgramFolder.h"
 #include "zoz_3.h"
 
 #include <QCloseEvent>
@@ -81,7 +80,7 @@ void TForm2::FormResize()
     }
     const QPoint at = origin(size());
     if (m_phase == Phase::Playing) {
-        MediaPlayer1->open(ProgramFolder::join(m_introFilm));
+        MediaPlayer1->open(folder().realPath(m_introFilm));
         MediaPlayer1->setDisplay(this, QRect(at, kFilmSize));
         MediaPlayer1->play();
     } else if (m_phase == Phase::Still) {

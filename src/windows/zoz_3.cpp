@@ -140,7 +140,7 @@ TForm3::TForm3(Services& services)
                    "Label3"))
     , Label17(named(spot(this, QRect(629, 10, 30, 33), QStringLiteral("Filmy"), kMusicHint), "Label17"))
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form3.MediaPlayer1"), this))
-    , m_cues(MediaPlayer1, content::CueTable::MainMenu, &m_latch)
+    , m_cues(MediaPlayer1, *services.folder, content::CueTable::MainMenu, &m_latch)
     , m_items{{
           {Label4, Image5, Label4->accessibleDescription()},
           {Label5, Image6, Label5->accessibleDescription()},

@@ -7,7 +7,6 @@
 #include "platform/Artwork.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "platform/ProgramFolder.h"
 #include "platform/richtext/PageFormat.h"
 #include "printing/Printing.h"
 #include "zoz_6.h"
@@ -124,7 +123,7 @@ TForm4::TForm4(Services& services)
     , m_richEdit(richtext::chapterPageFormat().font)
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form4.MediaPlayer1"), this))
     , MediaPlayer2(services.createMediaPlayer(QStringLiteral("Form4.MediaPlayer2"), this))
-    , m_cues(MediaPlayer2, content::CueTable::Viewer, &m_latch)
+    , m_cues(MediaPlayer2, *services.folder, content::CueTable::Viewer, &m_latch)
 {
     Image1->setArtwork(QStringLiteral(":/viewer/background.svg"));
     Image3->setDeferredImage([] { return richtext::blankPage(richtext::chapterPageFormat()); });
@@ -302,10 +301,11 @@ void TForm4::DrawPage(int page)
 {
     const QString number = QString::number(page);
     Image2->setImage(Image3->image());
-    m_richEdit.loadFromFile(ProgramFolder::join(m_chapterFolder + QStringLiteral("txt_") + number + QStringLiteral(".rtf")));
+    m_richEdit.loadFromFile(folder(), m_chapterFolder + QStringLiteral("txt_") + number + QStringLiteral(".rtf"));
     richtext::drawPage(m_richEdit, Image2->surface());
     Image2->update();
-    Image4->setImage(loadPicture(ProgramFolder::join(m_chapterFolder + QStringLiteral("ilus_") + number + QStringLiteral(".bmp"))));
+    Image4->setImage(
+        loadPicture(folder(), m_chapterFolder + QStringLiteral("ilus_") + number + QStringLiteral(".bmp")));
 }
 
 const QImage& TForm4::illustration() const
@@ -472,7 +472,7 @@ void TForm4::Label15Click()
     m_latch.clear();
     Dzwiek(QStringLiteral("listwa"));
     const QString film = content::filmFor(m_chapterFolder, m_pageIndex + 1);
-    MediaPlayer1->open(ProgramFolder::join(m_filmFolder + film));
+    MediaPlayer1->open(folder().realPath(m_filmFolder + film));
     MediaPlayer1->setDisplay(this, kFilmArea);
     MediaPlayer1->play();
 }
@@ -487,7 +487,6 @@ void TForm4::Label18Click()
         return;
     m_picturePath = QString::fromLatin1(picture->file);
     m_pictureCaption = QString::fromUtf8(picture->caption);
-    m_picturePath = ProgramFolder::join(m_picturePath);
     Image31->hide();
     Form6->P_start(m_picturePath, m_pictureCaption);
     Form6->showWindow();

@@ -4,10 +4,8 @@
 #include "Forms.h"
 #include "content/DictionarySearch.h"
 #include "content/QuizTables.h"
-#include "content/RecordFile.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "platform/ProgramFolder.h"
 #include "platform/ListGrid.h"
 #include "platform/richtext/PageFormat.h"
 #include "printing/Printing.h"
@@ -42,11 +40,6 @@ constexpr std::array<OptionPlace, 3> kOptionPlaces = {{
     {{335, 365}, {330, 355}, {335, 365}, {370, 365, 221, 21}},
     {{335, 405}, {330, 395}, {335, 405}, {370, 405, 221, 21}},
 }};
-
-QString dictionaryPath()
-{
-    return ProgramFolder::join(content::dictionaryFile());
-}
 
 Picture* artworkPicture(QWidget* parent, const QRect& place, const char* resource)
 {
@@ -137,8 +130,8 @@ TForm5::TForm5(Services& services)
     , m_richEdit(richtext::dictionaryPageFormat().font)
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form5.MediaPlayer1"), this))
     , MediaPlayer2(services.createMediaPlayer(QStringLiteral("Form5.MediaPlayer2"), this))
-    , m_cues(MediaPlayer1, content::CueTable::Dictionary, &m_latch)
-    , m_resultCues(MediaPlayer2, content::CueTable::QuizResult, nullptr)
+    , m_cues(MediaPlayer1, *services.folder, content::CueTable::Dictionary, &m_latch)
+    , m_resultCues(MediaPlayer2, *services.folder, content::CueTable::QuizResult, nullptr)
 {
     Label1->setText(QStringLiteral("SŁOWNIK"));
     Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -217,7 +210,7 @@ void TForm5::declareHoverRules()
         {.spot = Label4, .lights = Image4, .putsOut = buttonsBut(Image4), .clearsLatch = true},
         // Print and search react only while they have something to do.
         {.spot = Label5, .lights = Image5, .putsOut = buttonsBut(Image5),
-         .appliesWhen = [this] { return !m_plikHasla.isEmpty(); }},
+         .appliesWhen = [this] { return m_plikHasla.has_value(); }},
         {.spot = Label6, .lights = Image6, .putsOut = buttonsBut(Image6),
          .appliesWhen = [this] { return !Edit1->text().isEmpty(); }},
         {.spot = Label8, .lights = Image13},
@@ -277,8 +270,10 @@ void TForm5::Start_Slownik()
 void TForm5::Startuj()
 {
     guarded([this] {
+        // One opening of the dictionary for the check, the list and the first entry.
+        std::optional<content::DictionaryFile> file;
         try {
-            content::DictionaryFile check(dictionaryPath());
+            file.emplace(folder(), content::dictionaryFile());
         } catch (const FileError&) {
             // Nothing of a dictionary that cannot be read stays on show.
             StringGrid1->setRows({});
@@ -290,27 +285,20 @@ void TForm5::Startuj()
             return;
         }
         Edit1->setEnabled(true);
-        Odswierz_Tabele();
-        std::optional<content::THaslo> first;
-        {
-            content::DictionaryFile file(dictionaryPath());
-            if (file.count() > 0)
-                first = file.read(0);
-        }
+        Odswierz_Tabele(*file);
         // A dictionary without entries is an empty list and a white page, not an error.
-        if (!first) {
+        if (file->count() == 0) {
             whitenPage();
             forgetEntry();
             return;
         }
         StringGrid1->setTopRow(0);
-        Pokaz_Haslo(*first, true);
+        Pokaz_Haslo(file->read(0), true);
     });
 }
 
-void TForm5::Odswierz_Tabele()
+void TForm5::Odswierz_Tabele(content::DictionaryFile& file)
 {
-    content::DictionaryFile file(dictionaryPath());
     GridRows rows;
     // The reservation stops at a million rows, so that a huge file asks for no memory before
     // its rows are read.
@@ -327,7 +315,7 @@ void TForm5::Pokaz_Haslo(const content::THaslo& entry, bool whitePageFirst)
     m_plikHasla = entry.definitionFile();
     if (whitePageFirst)
         whitenPage();
-    m_richEdit.loadFromFile(content::namedFileToOpen(entry.definitionFile()));
+    m_richEdit.loadFromFile(folder(), m_plikHasla->pathToOpen());
     richtext::drawPage(m_richEdit, Image7->surface());
     Image7->update();
     if (!entry.hasPicture()) {
@@ -335,7 +323,7 @@ void TForm5::Pokaz_Haslo(const content::THaslo& entry, bool whitePageFirst)
         return;
     }
     try {
-        Image8->setImage(loadPicture(content::namedFileToOpen(entry.pictureFile())));
+        Image8->setImage(loadPicture(folder(), entry.pictureFile().pathToOpen()));
     } catch (const FileError&) {
         // The picture of the entry before must not stay beside this entry's text.
         Image8->hide();
@@ -352,12 +340,13 @@ void TForm5::whitenPage()
 void TForm5::forgetEntry()
 {
     Image8->hide();
-    m_plikHasla.clear();
+    m_plikHasla.reset();
 }
 
 void TForm5::Szukaj()
 {
-    const std::optional<content::DictionaryMatch> match = content::Szukaj(dictionaryPath(), Edit1->text());
+    const std::optional<content::DictionaryMatch> match =
+        content::Szukaj(folder(), content::dictionaryFile(), Edit1->text());
     if (!match) {
         Edit1->clear();
         whitenPage();
@@ -376,7 +365,7 @@ void TForm5::StringGrid1Click()
     whitenPage();
     content::THaslo entry;
     {
-        content::DictionaryFile file(dictionaryPath());
+        content::DictionaryFile file(folder(), content::dictionaryFile());
         entry = file.read(row);
     }
     Pokaz_Haslo(entry, false);
@@ -501,7 +490,7 @@ void TForm5::Label8Click()
     std::optional<content::TPytanie> first;
     qsizetype questions = 0;
     {
-        content::QuestionFile file(ProgramFolder::join(m_plikPytan));
+        content::QuestionFile file(folder(), m_plikPytan);
         questions = file.count();
         first = file.read(0);
     }
@@ -543,7 +532,7 @@ std::optional<FileError> TForm5::showQuestion(const content::TPytanie& question)
         return std::nullopt;
     }
     try {
-        Image8->setImage(loadPicture(content::namedFileToOpen(question.pictureFile())));
+        Image8->setImage(loadPicture(folder(), question.pictureFile().pathToOpen()));
     } catch (const FileError& error) {
         Image8->hide();
         return error;
@@ -572,7 +561,7 @@ void TForm5::Label9Click()
             m_odpowiedz = 0;
             std::optional<FileError> pictureError;
             try {
-                content::QuestionFile file(ProgramFolder::join(m_plikPytan));
+                content::QuestionFile file(folder(), m_plikPytan);
                 pictureError = showQuestion(file.read(m_nrPytania));
             } catch (const FileError&) {
                 // The file has shrunk or gone since START: the quiz cannot go on.
@@ -613,7 +602,7 @@ std::optional<FileError> TForm5::showResult()
         Label10->setFont(pixelFont(QStringLiteral("Arial"), kResultPixels));
         Label10->setText(Label10->text() + QString::fromUtf8(verdict->text));
         try {
-            Image8->setImage(loadPicture(ProgramFolder::join(QString::fromLatin1(verdict->picture))));
+            Image8->setImage(loadPicture(folder(), QString::fromLatin1(verdict->picture)));
             Image8->show();
         } catch (const FileError& error) {
             Image8->hide();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Window.h"
-#include "content/Records.h"
+#include "content/RecordFile.h"
 #include "platform/CuePlayer.h"
 #include "platform/richtext/RichEdit.h"
 
@@ -38,7 +38,8 @@ public:
     void Dzwiek_N(const QString& name);
 
     // What printing and the tests read of the dictionary.
-    const QString& Plik_Hasla() const { return m_plikHasla; } // "kt_08\" + definition file; empty: no entry
+    // "kt_08\" + the definition file of the entry on show; empty while there is none.
+    QString Plik_Hasla() const { return m_plikHasla ? m_plikHasla->path() : QString(); }
     const QImage* entryPicture() const;                       // the picture of Image8 while it is shown
     const richtext::RichEdit& RichEdit1() const { return m_richEdit; }
     bool CuePlayed() const { return m_latch.CuePlayed(); }
@@ -60,7 +61,8 @@ private:
     void Wylacz_BMP();      // puts out every highlight of the window
 
     // The dictionary.
-    void Odswierz_Tabele(); // fills the list with every headword, in file order
+    // Fills the list with every headword of the open dictionary, in file order.
+    void Odswierz_Tabele(content::DictionaryFile& file);
     void Szukaj();          // shows the first entry whose headword begins with the search text
     void Pokaz_Haslo(const content::THaslo& entry, bool whitePageFirst);
     void whitenPage();
@@ -82,7 +84,7 @@ private:
     Picture* tick(int option) const;
 
     // Dictionary state.
-    QString m_plikHasla;
+    std::optional<content::NamedFile> m_plikHasla; // the definition file of the entry on show
     CueLatch m_latch;
 
     // Quiz state.

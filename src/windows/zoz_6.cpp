@@ -6,7 +6,6 @@
 #include "content/RecordFile.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "platform/ProgramFolder.h"
 #include "platform/StringGrid.h"
 #include "zoz_3.h"
 #include "zoz_4.h"
@@ -234,7 +233,7 @@ void TForm6::Start_Indeks(int filmMode)
 void TForm6::Odswierz_Tabele1()
 {
     try {
-        content::IndexFile file(ProgramFolder::join(content::indexFile()));
+        content::IndexFile file(folder(), content::indexFile());
         const qsizetype count = file.count();
         std::vector<IndexRow> rows;
         rows.reserve(size_t(count));
@@ -260,7 +259,7 @@ void TForm6::StringGrid1DblClick()
     if (row < 1)
         return;
     const content::TIndexRecord record = [&] {
-        content::IndexFile file(ProgramFolder::join(content::indexFile()));
+        content::IndexFile file(folder(), content::indexFile());
         return file.read(row - 1);
     }();
 
@@ -323,7 +322,7 @@ void TForm6::P_start(const QString& fileName, const QString& caption)
 {
     // Loaded before anything changes: a picture that cannot be loaded leaves the window
     // and the viewer as they were. A bitmap is drawn opaque.
-    QImage picture = loadPicture(fileName).convertToFormat(QImage::Format_RGB32);
+    QImage picture = loadPicture(folder(), fileName).convertToFormat(QImage::Format_RGB32);
 
     setShown(StringGrid1, false);
     Image10->show();

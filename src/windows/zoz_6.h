@@ -25,8 +25,8 @@ public:
     void Start_Indeks(int filmMode);
     void Odswierz_Tabele1();  // reads the index file into the table
 
-    // Picture mode: loads the bitmap `fileName` (a logical path) with `caption` as the
-    // title and disables the chapter viewer; the caller then shows the window. Throws
+    // Picture mode: loads the bitmap `fileName` (a name of the content folder) with `caption`
+    // as the title and disables the chapter viewer; the caller then shows the window. Throws
     // FileError, before anything of the viewer changes, when the bitmap cannot be loaded.
     void P_start(const QString& fileName, const QString& caption);
 

@@ -1,7 +1,6 @@
 // Test doubles of the platform services.
 #include "FakeServices.h"
 
-#include "platform/ProgramFolder.h"
 #include "platform/media/GstMediaPlayer.h"
 
 #include <QWidget>
@@ -19,18 +18,19 @@ QStringList MediaJournal::of(const QString& player) const
     return result;
 }
 
-FakeMediaPlayer::FakeMediaPlayer(QString name, MediaJournal& journal, QObject* parent)
+FakeMediaPlayer::FakeMediaPlayer(QString name, MediaJournal& journal, const ContentFolder& folder, QObject* parent)
     : MediaPlayer(parent)
     , m_name(std::move(name))
     , m_journal(journal)
+    , m_folder(folder)
 {
 }
 
-void FakeMediaPlayer::open(const QString& logicalPath)
+void FakeMediaPlayer::open(const QString& path)
 {
     if (m_open)
         close();
-    m_file = ProgramFolder::relative(logicalPath);
+    m_file = FileError::shown(path.startsWith(m_folder.path()) ? path.sliced(m_folder.path().size()) : path);
     m_open = true;
     m_journal.entries << m_name + QStringLiteral(" open ") + m_file;
 }
@@ -67,7 +67,7 @@ FakeServices::FakeServices()
     m_services.createMediaPlayer = [this](const QString& name, QObject* parent) -> MediaPlayer* {
         if (realPlayers.contains(name))
             return new GstMediaPlayer(parent);
-        auto* player = new FakeMediaPlayer(name, journal, parent);
+        auto* player = new FakeMediaPlayer(name, journal, *folder, parent);
         players.insert(name, player);
         return player;
     };
@@ -94,8 +94,10 @@ FakeServices::FakeServices()
     m_services.printer = std::move(printing);
 }
 
-Services FakeServices::take()
+Services FakeServices::take(const QString& folder)
 {
+    this->folder = std::make_shared<const ContentFolder>(folder);
+    m_services.folder = this->folder;
     return std::move(m_services);
 }
 

@@ -4,14 +4,17 @@
 #include "FakePrinter.h"
 #include "platform/Services.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMap>
 #include <QStringList>
 
+#include <memory>
+
 namespace zetron::testing {
 
-// One shared journal of media commands: "Form4.MediaPlayer2 open fx\fx_l1.wav".
-// Paths are shown relative to the program folder.
+// One shared journal of media commands: "Form4.MediaPlayer2 open fx\fx_l1.wav". A file is
+// shown as the player is handed it, relative to the content folder, with backslashes.
 class MediaJournal {
 public:
     QStringList entries;
@@ -22,9 +25,9 @@ public:
 class FakeMediaPlayer : public MediaPlayer {
     Q_OBJECT
 public:
-    FakeMediaPlayer(QString name, MediaJournal& journal, QObject* parent);
+    FakeMediaPlayer(QString name, MediaJournal& journal, const ContentFolder& folder, QObject* parent);
 
-    void open(const QString& logicalPath) override;
+    void open(const QString& path) override;
     void setDisplay(QWidget* window, const QRect& rect) override;
     void play() override;
     void close() override;
@@ -40,6 +43,7 @@ public:
 private:
     QString m_name;
     MediaJournal& m_journal;
+    const ContentFolder& m_folder;
     QString m_file;
     bool m_open = false;
     bool m_playing = false;
@@ -69,13 +73,13 @@ public:
 class FakeHelpViewer : public HelpViewer {
 public:
     QStringList shown;
-    void showContents(const QString& logicalPath) override { shown << logicalPath; }
+    void showContents(const QString& name) override { shown << name; }
 };
 
 class FakeShell : public Shell {
 public:
     QStringList opened;
-    void openDocument(const QString& logicalPath) override { opened << logicalPath; }
+    void openDocument(const QString& name) override { opened << name; }
 };
 
 class FakeCursor : public CursorService {
@@ -97,7 +101,10 @@ public:
 // The services of one test case, with typed access to every fake.
 struct FakeServices {
     FakeServices();
-    Services take(); // hands the services to a Guide; the raw pointers below stay valid
+    // Hands the services to a Guide, with a content folder over `folder`: by default the test
+    // program's own, as the guide's is the folder of its program. The raw pointers below and
+    // `folder` stay valid.
+    Services take(const QString& folder = QCoreApplication::applicationDirPath());
 
     MediaJournal journal;
     QMap<QString, FakeMediaPlayer*> players;
@@ -109,6 +116,7 @@ struct FakeServices {
     FakeCursor* cursor;
     FakeDisplay* display;
     FakePrinter* printer;
+    std::shared_ptr<const ContentFolder> folder; // made by take()
 
 private:
     Services m_services;

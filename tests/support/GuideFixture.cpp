@@ -45,12 +45,12 @@ GuideFixture::GuideFixture(bool withChapters)
 {
 }
 
-GuideFixture::GuideFixture(bool withChapters, const QStringList& realPlayers)
+GuideFixture::GuideFixture(bool withChapters, const QStringList& realPlayers, const QString& otherFolder)
 {
     fakes.realPlayers = realPlayers;
-    if (withChapters)
+    if (withChapters && otherFolder.isEmpty())
         writeChapterFixture(content.path());
-    guide = std::make_unique<Guide>(fakes.take());
+    guide = std::make_unique<Guide>(fakes.take(otherFolder.isEmpty() ? content.path() : otherFolder));
     guide->createWindows();
 }
 

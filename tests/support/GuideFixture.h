@@ -4,7 +4,6 @@
 
 #include "FakeServices.h"
 #include "PageImages.h"
-#include "ScopedProgramFolder.h"
 #include "app/Guide.h"
 
 #include <QByteArray>
@@ -29,14 +28,16 @@ class GuideFixture {
 public:
     // `configure` may change the fakes (display facts) before the windows are created.
     explicit GuideFixture(bool withChapters = true);
-    // The players named in `realPlayers` are the system's real media players, not fakes.
-    GuideFixture(bool withChapters, const QStringList& realPlayers);
+    // The players named in `realPlayers` are the system's real media players, not fakes. With
+    // `otherFolder` the guide reads that folder instead of `content`, and nothing is written.
+    GuideFixture(bool withChapters, const QStringList& realPlayers, const QString& otherFolder = {});
 
     FakeServices fakes;
     QTemporaryDir content;
-    ScopedProgramFolder folder{content.path()}; // set before the guide, restored after it
     std::unique_ptr<Guide> guide;
 
+    // The content folder the guide reads.
+    const ContentFolder& folder() const { return *fakes.folder; }
     FakeMediaPlayer* player(const QString& name) const { return fakes.players.value(name); }
     QString path(const QString& relative) const { return content.path() + QLatin1Char('/') + relative; }
 

@@ -8,9 +8,8 @@
 #include "content/QuizTables.h"
 #include "content/RecordFile.h"
 #include "content/Windows1250.h"
+#include "files/ContentFolder.h"
 #include "platform/Controls.h"
-#include "platform/FileError.h"
-#include "platform/ProgramFolder.h"
 #include "platform/richtext/Readers.h"
 
 #include <QFile>
@@ -71,10 +70,10 @@ const LimitText kLimitTexts[] = {
     {ReadLimit::UnclosedGroups, "plik RTF jest urwany: nie wszystkie grupy są zamknięte"},
 };
 
-// A short string named by a record: the file it names, in "kt_08\".
-struct NamedFile {
+// A short string of a record that names a file in "kt_08\".
+struct NamedByRecord {
     enum class Kind { Definition, Picture };
-    QString path;
+    content::NamedFile file;
     Kind kind;
 };
 
@@ -109,8 +108,9 @@ QString pictureCutShort(QFile& file, const QString& suffix)
 
 class Checker {
 public:
-    explicit Checker(const CheckSettings& settings)
-        : m_settings(settings)
+    Checker(const ContentFolder& folder, const CheckSettings& settings)
+        : m_folder(folder)
+        , m_settings(settings)
     {
     }
 
@@ -129,14 +129,14 @@ private:
     // False when the file was looked at before, under this name or another that finds it:
     // each file is checked, and its faults told, once.
     bool firstLook(const QString& file);
-    QString realPath(const QString& file) const { return resolvePath(ProgramFolder::join(file)); }
+    QString realPath(const QString& file) const { return m_folder.realPath(file); }
 
     void checkChapters();
     void checkPageText(const QString& file);
     void checkPicture(const QString& file, std::optional<QSize> size = std::nullopt);
     void checkHtml(const QString& file);
     void checkDefinition(const QString& file);
-    void checkNamed(const NamedFile& named, const QString& recordFile, qsizetype record);
+    void checkNamed(const NamedByRecord& named, const QString& recordFile, qsizetype record);
 
     // A record file: present, whole records, at least one; `each` gets every record's bytes
     // and number and returns the record's problems.
@@ -151,6 +151,7 @@ private:
     void gatherMedia(const QString& file, MediaKind kind);
     void probeMedia();
 
+    const ContentFolder& m_folder;
     const CheckSettings& m_settings;
     QList<ContentProblem> m_problems;
     QSet<QString> m_seen;           // every file looked at, by the name the guide gives it
@@ -291,7 +292,7 @@ void Checker::checkPicture(const QString& file, std::optional<QSize> size)
     }
     QImage image;
     try {
-        image = loadPicture(ProgramFolder::join(file));
+        image = loadPicture(m_folder, file);
     } catch (const FileError&) {
         problem(file, QStringLiteral("nie da się go odczytać jako obrazu %1").arg(suffix));
         return;
@@ -370,20 +371,19 @@ void Checker::checkDefinition(const QString& file)
     }
 }
 
-void Checker::checkNamed(const NamedFile& named, const QString& recordFile, qsizetype record)
+void Checker::checkNamed(const NamedByRecord& named, const QString& recordFile, qsizetype record)
 {
-    const QString name = named.path.mid(namedFile(QString()).size());
-    if (!isPlainFileName(name)) {
-        const char* field = named.kind == NamedFile::Kind::Definition ? "Plik_Tekstu" : "Plik_Obrazka";
+    if (!named.file.isPlain()) {
+        const char* field = named.kind == NamedByRecord::Kind::Definition ? "Plik_Tekstu" : "Plik_Obrazka";
         problem(recordFile, QStringLiteral("rekord %1: pole %2 „%3” nie jest samą nazwą pliku w kt_08")
                                 .arg(record)
-                                .arg(QLatin1String(field), name));
+                                .arg(QLatin1String(field), named.file.name()));
         return;
     }
-    if (named.kind == NamedFile::Kind::Definition)
-        checkDefinition(named.path);
+    if (named.kind == NamedByRecord::Kind::Definition)
+        checkDefinition(named.file.path());
     else
-        checkPicture(named.path);
+        checkPicture(named.file.path());
 }
 
 template <typename Record, typename Each>
@@ -392,7 +392,7 @@ void Checker::checkRecords(const QString& file, const QString& noRecords, Each e
     if (!present(file))
         return;
     try {
-        TypedRecordFile<Record> records(ProgramFolder::join(file));
+        TypedRecordFile<Record> records(m_folder, file);
         const qint64 length = QFileInfo(realPath(file)).size();
         if (const qint64 rest = length % Record::kSize; rest != 0)
             problem(file, QStringLiteral("plik ma %1 bajtów, a to nie jest wielokrotność %2: ostatnie %3 bajtów "
@@ -419,9 +419,9 @@ void Checker::checkDictionary()
     const QString file = dictionaryFile();
     checkRecords<THaslo>(file, QStringLiteral("słownik nie ma ani jednego hasła"),
                          [&](const THaslo& entry, qsizetype i) {
-                             checkNamed({entry.definitionFile(), NamedFile::Kind::Definition}, file, i);
+                             checkNamed({entry.definitionFile(), NamedByRecord::Kind::Definition}, file, i);
                              if (entry.hasPicture())
-                                 checkNamed({entry.pictureFile(), NamedFile::Kind::Picture}, file, i);
+                                 checkNamed({entry.pictureFile(), NamedByRecord::Kind::Picture}, file, i);
                          });
 }
 
@@ -437,7 +437,7 @@ void Checker::checkQuiz()
                                                          .arg(i)
                                                          .arg(question.Dobra));
                                    if (question.hasPicture())
-                                       checkNamed({question.pictureFile(), NamedFile::Kind::Picture}, file, i);
+                                       checkNamed({question.pictureFile(), NamedByRecord::Kind::Picture}, file, i);
                                });
     }
 }
@@ -529,22 +529,6 @@ void Checker::probeMedia()
     }
 }
 
-// Folder guard: the checker reads the folder as the guide reads its program folder.
-class FolderScope {
-public:
-    explicit FolderScope(const QString& folder)
-        : m_previous(ProgramFolder::path())
-    {
-        ProgramFolder::setPath(QFileInfo(folder).absoluteFilePath());
-    }
-    ~FolderScope() { ProgramFolder::setPath(m_previous); }
-    FolderScope(const FolderScope&) = delete;
-    FolderScope& operator=(const FolderScope&) = delete;
-
-private:
-    QString m_previous;
-};
-
 } // namespace
 
 bool pathBefore(const QString& a, const QString& b)
@@ -586,8 +570,9 @@ bool pathBefore(const QString& a, const QString& b)
 
 ContentReport checkContent(const QString& folder, const CheckSettings& settings)
 {
-    const FolderScope scope(folder);
-    return Checker(settings).run();
+    // The checker finds and reads the files as the guide does in the folder beside it.
+    const ContentFolder content(folder);
+    return Checker(content, settings).run();
 }
 
 } // namespace zetron::tool

@@ -4,9 +4,10 @@
 #include "content/RecordTsv.h"
 
 #include "content/DictionarySearch.h"
-#include "platform/FileError.h"
+#include "files/ContentFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,6 +43,19 @@ void cannotRead(const QString& path, QTextStream& err)
     err << "zetron-content: nie można odczytać pliku „" << path << "”\n";
 }
 
+// A record file named on the command line, read as the guide reads its own: the name found in
+// its folder as the content folder finds names.
+struct CommandLineFile {
+    explicit CommandLineFile(const QString& path)
+        : folder(QFileInfo(path).absolutePath())
+        , name(QFileInfo(path).fileName())
+    {
+    }
+
+    const ContentFolder folder;
+    const QString name;
+};
+
 void printJson(const QStringList& header, const QList<QVariantList>& records, QTextStream& out)
 {
     QJsonArray array;
@@ -69,7 +83,8 @@ int runDump(const QStringList& args, QTextStream& out, QTextStream& err)
 
     QList<QVariantList> records;
     try {
-        records = readRecords(*kind, path);
+        const CommandLineFile file(path);
+        records = readRecords(*kind, file.folder, file.name);
     } catch (const FileError&) {
         cannotRead(path, err);
         return 1;
@@ -141,7 +156,8 @@ int runSearch(const QStringList& args, QTextStream& out, QTextStream& err)
 
     std::optional<content::DictionaryMatch> match;
     try {
-        match = content::Szukaj(path, text);
+        const CommandLineFile file(path);
+        match = content::Szukaj(file.folder, file.name, text);
     } catch (const FileError&) {
         cannotRead(path, err);
         return 1;

@@ -7,8 +7,7 @@
 #include "content/Catalogue.h"
 #include "content/RecordFile.h"
 #include "content/Records.h"
-#include "platform/FileError.h"
-#include "platform/ProgramFolder.h"
+#include "files/ContentFolder.h"
 #include "platform/richtext/PageFormat.h"
 #include "platform/richtext/RichEdit.h"
 
@@ -56,17 +55,16 @@ void addChapterPages(Jobs& jobs)
 }
 
 // The definitions in dictionary order; a file that several entries name is drawn once.
-void addDefinitions(Jobs& jobs)
+void addDefinitions(Jobs& jobs, const ContentFolder& folder)
 {
-    const QString dictionary = ProgramFolder::join(content::dictionaryFile());
     try {
-        content::DictionaryFile file(dictionary);
+        content::DictionaryFile file(folder, content::dictionaryFile());
         QSet<QString> seen;
         for (qsizetype i = 0; i < file.count(); ++i) {
             const QString namedBy = content::dictionaryFile() + QStringLiteral(", rekord %1").arg(i);
             const content::THaslo entry = file.read(i);
             try {
-                const QString relative = ProgramFolder::relative(content::namedFileToOpen(entry.definitionFile()));
+                const QString relative = entry.definitionFile().pathToOpen();
                 if (!seen.contains(relative.toLower())) {
                     seen.insert(relative.toLower());
                     jobs.pages.append({PageKind::Definition, relative, namedBy});
@@ -121,9 +119,9 @@ enum class Outcome { Waiting, Drawn, Unreadable, Unwritable };
 
 // What the threads share: the pages, the next one to take, and what became of each.
 struct Work {
-    Work(const QList<PageJob>& pages, const QString& contentDir, const QString& outputDir)
+    Work(const QList<PageJob>& pages, const ContentFolder& folder, const QString& outputDir)
         : pages(pages)
-        , contentDir(contentDir)
+        , folder(folder)
         , outputDir(outputDir)
         , outcomes(size_t(pages.size()), Outcome::Waiting)
         , messages(size_t(pages.size()))
@@ -131,7 +129,7 @@ struct Work {
     }
 
     const QList<PageJob>& pages;
-    const QString contentDir;
+    const ContentFolder& folder;
     const QString outputDir;
     std::atomic<qsizetype> next{0};
     std::atomic<qsizetype> done{0};
@@ -163,9 +161,8 @@ void drawPages(Work& work)
         const PageJob& job = work.pages[i];
         const bool chapter = job.kind == PageKind::Chapter;
         richtext::RichEdit& edit = chapter ? chapterEdit : definitionEdit;
-        const QString logical = ProgramFolder::join(job.relative);
         try {
-            edit.loadFromFile(logical);
+            edit.loadFromFile(work.folder, job.relative);
         } catch (const FileError& error) {
             work.outcomes[size_t(i)] = Outcome::Unreadable;
             work.messages[size_t(i)] =
@@ -178,7 +175,7 @@ void drawPages(Work& work)
         richtext::drawPage(edit, page);
 
         // Named after the file as it lies in the folder, so each picture leads back to its page.
-        const QString real = QDir(work.contentDir).relativeFilePath(resolvePath(logical));
+        const QString real = QDir(work.folder.path()).relativeFilePath(work.folder.realPath(job.relative));
         const QString png = work.outputDir + u'/' + real + QStringLiteral(".png");
         const QString folder = QFileInfo(png).path();
         if (!madeFolders.contains(folder)) {
@@ -211,21 +208,18 @@ int runRenderAll(const QStringList& args, QTextStream& out, QTextStream& err)
         return 1;
     }
     // The guide's own readers find the files, as they would beside the program.
-    ProgramFolder::setPath(contentDir);
-    const struct Restore {
-        ~Restore() { ProgramFolder::setPath(QString()); }
-    } restore;
+    const ContentFolder folder(contentDir);
 
     Jobs jobs;
     addChapterPages(jobs);
-    addDefinitions(jobs);
+    addDefinitions(jobs, folder);
     for (const QString& error : jobs.errors)
         err << "zetron-content: " << error << '\n';
 
     // The pages are independent, and text may be drawn into a bitmap on any thread: they are
     // shared out among a thread for each processor (a few at most). Messages about pages come
     // after the run, in page order.
-    Work work(jobs.pages, contentDir, outputDir);
+    Work work(jobs.pages, folder, outputDir);
     const int threads = std::clamp(QThread::idealThreadCount(), 1, 4);
     std::vector<std::thread> drawing;
     for (int thread = 0; thread < threads; ++thread)

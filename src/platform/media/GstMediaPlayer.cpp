@@ -2,7 +2,6 @@
 #include "GstMediaPlayer.h"
 
 #include "FilmView.h"
-#include "platform/ProgramFolder.h"
 
 #include <QFileInfo>
 
@@ -32,7 +31,9 @@ GstBusSyncReply onBusMessage(GstBus*, GstMessage* message, gpointer data)
     default:
         break;
     }
-    // Nothing reads the bus afterwards: every message ends here.
+    // Nothing reads the bus afterwards: every message ends here, and a message dropped is
+    // the handler's to release (each one holds its element, and with it the pipeline).
+    gst_message_unref(message);
     return GST_BUS_DROP;
 }
 
@@ -96,10 +97,10 @@ GstMediaPlayer::~GstMediaPlayer()
     delete m_view;
 }
 
-void GstMediaPlayer::open(const QString& logicalPath)
+void GstMediaPlayer::open(const QString& path)
 {
     close();
-    const QFileInfo file(resolvePath(logicalPath));
+    const QFileInfo file(path);
     if (!file.isFile())
         return;
     media::ensureReady();

@@ -26,7 +26,7 @@ public:
     explicit GstMediaPlayer(QObject* parent = nullptr);
     ~GstMediaPlayer() override;
 
-    void open(const QString& logicalPath) override;
+    void open(const QString& path) override;
     void setDisplay(QWidget* window, const QRect& rect) override;
     void play() override;
     void close() override;

@@ -4,11 +4,9 @@
 #include "platform/richtext/Layout.h"
 #include "platform/richtext/Readers.h"
 
-#include "platform/FileError.h"
+#include "files/ContentFolder.h"
 #include "platform/Fonts.h"
-#include "platform/ProgramFolder.h"
 
-#include <QFile>
 #include <QPainter>
 
 namespace zetron::richtext {
@@ -47,15 +45,9 @@ void RichEdit::load(const QByteArray& data)
     m_document = data.startsWith(kRtfSignature) ? readRtf(data) : readPlainText(data);
 }
 
-void RichEdit::loadFromFile(const QString& logicalPath)
+void RichEdit::loadFromFile(const ContentFolder& folder, const QString& name)
 {
-    QFile file(resolvePath(logicalPath));
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError::cannotOpen(logicalPath);
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError::cannotOpen(logicalPath);
-    load(data);
+    load(folder.read(name));
 }
 
 int RichEdit::textLength() const

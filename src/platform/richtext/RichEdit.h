@@ -11,6 +11,10 @@
 
 class QPainter;
 
+namespace zetron {
+class ContentFolder;
+}
+
 namespace zetron::richtext {
 
 // One line that a format-range request laid out and drew.
@@ -46,9 +50,8 @@ public:
 
     // Replaces the contents. Never throws.
     void load(const QByteArray& data);
-    // Reads a file given by its logical path (see ProgramFolder); throws FileError when it
-    // cannot be read.
-    void loadFromFile(const QString& logicalPath);
+    // Reads the file `name` of `folder`; throws FileError when it cannot be read.
+    void loadFromFile(const ContentFolder& folder, const QString& name);
 
     // Number of character positions of the loaded text.
     int textLength() const;
