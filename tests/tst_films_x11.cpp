@@ -47,18 +47,18 @@ constexpr QRect kMenuButton{744, 11, 31, 31};
 struct ChapterItem {
     const char* label;  // as the menu shows it
     QRect place;        // of its hot spot in the menu
-    const char* start;  // the catalogue's start of the chapter it opens
+    int chapter;        // the number of the chapter it opens
 };
 
 constexpr ChapterItem kChapterItems[] = {
-    {"historia komputerów", {481, 138, 232, 21}, "zacznij_his"},
-    {"wnętrze komputera PC", {495, 177, 258, 21}, "zacznij_wnetrze"},
-    {"klawiatura i mysz", {515, 219, 190, 20}, "zacznij_mysz"},
-    {"monitor", {519, 259, 106, 20}, "zacznij_moni"},
-    {"drukarka i skaner", {519, 298, 194, 20}, "zacznij_druk"},
-    {"pamięci masowe", {511, 341, 194, 20}, "zacznij_masowe"},
-    {"multimedia", {496, 382, 145, 19}, "zacznij_multi"},
-    {"system operacyjny", {480, 416, 201, 25}, "zacznij_sys"},
+    {"historia komputerów", {481, 138, 232, 21}, 1},
+    {"wnętrze komputera PC", {495, 177, 258, 21}, 2},
+    {"klawiatura i mysz", {515, 219, 190, 20}, 3},
+    {"monitor", {519, 259, 106, 20}, 7},
+    {"drukarka i skaner", {519, 298, 194, 20}, 4},
+    {"pamięci masowe", {511, 341, 194, 20}, 5},
+    {"multimedia", {496, 382, 145, 19}, 10},
+    {"system operacyjny", {480, 416, 201, 25}, 6},
 };
 constexpr int kChapterCount = int(std::size(kChapterItems));
 
@@ -117,11 +117,10 @@ int litPixels(const QImage& image)
 
 const content::Chapter& chapterOf(const ChapterItem& item)
 {
-    for (const content::Chapter& chapter : content::chapters()) {
-        if (qstrcmp(chapter.startMethod, item.start) == 0)
-            return chapter;
-    }
-    qFatal("no chapter starts with %s", item.start);
+    const content::Chapter* chapter = content::chapterById(item.chapter);
+    if (!chapter)
+        qFatal("no chapter numbered %d", item.chapter);
+    return *chapter;
 }
 
 // The first page of the chapter that comes with a film.

@@ -22,6 +22,11 @@ using namespace zetron::testing;
 namespace {
 
 using Start = void (TForm4::*)(int);
+// The chapter number each start opens, as the Parts pair them.
+const QMap<QString, int> kChapterOfStart = {
+    {"zacznij_his", 1},    {"zacznij_wnetrze", 2}, {"zacznij_mysz", 3}, {"zacznij_druk", 4},
+    {"zacznij_masowe", 5}, {"zacznij_sys", 6},     {"zacznij_moni", 7}, {"zacznij_multi", 10},
+};
 const QMap<QString, Start> kStarts = {
     {"zacznij_his", &TForm4::zacznij_his},       {"zacznij_wnetrze", &TForm4::zacznij_wnetrze},
     {"zacznij_mysz", &TForm4::zacznij_mysz},     {"zacznij_druk", &TForm4::zacznij_druk},
@@ -165,11 +170,7 @@ private slots:
         QCOMPARE(litBullets(), QList<int>{9});
 
         openChapter(qPrintable(method));
-        const content::Chapter* chapter = nullptr;
-        for (const content::Chapter& row : content::chapters()) {
-            if (method == QLatin1String(row.startMethod))
-                chapter = &row;
-        }
+        const content::Chapter* chapter = content::chapterById(kChapterOfStart.value(method));
         QVERIFY(chapter);
         QCOMPARE(control<QLabel>("Label16")->text(), title);
         QCOMPARE(Form4->ChapterFolder(), chapter->folderName());

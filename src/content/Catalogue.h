@@ -16,7 +16,7 @@ struct SectionLink {
 };
 
 struct Chapter {
-    const char* startMethod;   // "zacznij_his"
+    const char* menuItem;      // the main menu's item that opens it: "Label4"
     int id;                    // ChapterId: 1..7 or 10
     const char* folder;        // "kt_01\\"
     const char* title;         // shown in Label16 (UTF-8)

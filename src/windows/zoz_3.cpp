@@ -2,6 +2,7 @@
 #include "zoz_3.h"
 
 #include "Forms.h"
+#include "content/Catalogue.h"
 #include "platform/Animation.h"
 #include "platform/Artwork.h"
 #include "platform/Controls.h"
@@ -163,13 +164,11 @@ TForm3::TForm3(Services& services)
     Label15->setCursor(Qt::ArrowCursor);
     Label16->installEventFilter(this);
 
-    const std::pair<HotSpot*, ChapterStart> chapters[] = {
-        {Label4, &TForm4::zacznij_his},   {Label5, &TForm4::zacznij_wnetrze}, {Label6, &TForm4::zacznij_mysz},
-        {Label7, &TForm4::zacznij_moni},  {Label8, &TForm4::zacznij_druk},    {Label9, &TForm4::zacznij_masowe},
-        {Label10, &TForm4::zacznij_multi}, {Label18, &TForm4::zacznij_sys},
-    };
-    for (const auto& [item, start] : chapters)
-        connect(item, &HotSpot::clicked, this, [this, start] { guarded([this, start] { openChapter(start); }); });
+    // Each chapter of the catalogue names the item that opens it.
+    for (const content::Chapter& chapter : content::chapters()) {
+        auto* item = findChild<HotSpot*>(QLatin1String(chapter.menuItem));
+        connect(item, &HotSpot::clicked, this, [this, &chapter] { guarded([this, &chapter] { openChapter(chapter); }); });
+    }
     connect(Label14, &HotSpot::clicked, this, [this] { guarded([this] { Label14Click(); }); });
     connect(Label11, &HotSpot::clicked, this, [this] { guarded([this] { Label11Click(); }); });
     connect(Label12, &HotSpot::clicked, this, [this] { guarded([this] { Label12Click(); }); });
@@ -270,11 +269,11 @@ void TForm3::clearDescription()
         Label13->clear();
 }
 
-void TForm3::openChapter(ChapterStart start)
+void TForm3::openChapter(const content::Chapter& chapter)
 {
     m_latch.clear();
     Dzwiek(QStringLiteral("listwa"));
-    (Form4->*start)(m_filmMode);
+    Form4->startChapter(chapter, m_filmMode);
     Form4->showWindow();
 }
 

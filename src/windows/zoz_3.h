@@ -12,7 +12,9 @@ class Animation;
 class HotSpot;
 class Picture;
 class TextLabel;
-class TForm4;
+namespace content {
+struct Chapter;
+}
 
 class TForm3 : public Window {
     Q_OBJECT
@@ -34,8 +36,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using ChapterStart = void (TForm4::*)(int);
-
     // A menu item: its hot spot, its lit bullet and what it says of itself.
     struct Item {
         HotSpot* spot;
@@ -48,7 +48,7 @@ private:
     void hoverFilmMode();
     void clearDescription();
 
-    void openChapter(ChapterStart start);
+    void openChapter(const content::Chapter& chapter);
     void Label14Click(); // index
     void Label11Click(); // dictionary
     void Label12Click(); // quiz

@@ -238,46 +238,41 @@ void TForm4::buildSectionPanels()
     }
 }
 
-// The chapter starts, by the chapter's number in the catalogue.
-void TForm4::zacznij_his(int mode) { startChapter(1, mode); }
-void TForm4::zacznij_wnetrze(int mode) { startChapter(2, mode); }
-void TForm4::zacznij_mysz(int mode) { startChapter(3, mode); }
-void TForm4::zacznij_druk(int mode) { startChapter(4, mode); }
-void TForm4::zacznij_masowe(int mode) { startChapter(5, mode); }
-void TForm4::zacznij_sys(int mode) { startChapter(6, mode); }
-void TForm4::zacznij_moni(int mode) { startChapter(7, mode); }
-void TForm4::zacznij_multi(int mode) { startChapter(10, mode); }
+void TForm4::zacznij_his(int mode) { startChapter(*content::chapterById(1), mode); }
+void TForm4::zacznij_wnetrze(int mode) { startChapter(*content::chapterById(2), mode); }
+void TForm4::zacznij_mysz(int mode) { startChapter(*content::chapterById(3), mode); }
+void TForm4::zacznij_druk(int mode) { startChapter(*content::chapterById(4), mode); }
+void TForm4::zacznij_masowe(int mode) { startChapter(*content::chapterById(5), mode); }
+void TForm4::zacznij_sys(int mode) { startChapter(*content::chapterById(6), mode); }
+void TForm4::zacznij_moni(int mode) { startChapter(*content::chapterById(7), mode); }
+void TForm4::zacznij_multi(int mode) { startChapter(*content::chapterById(10), mode); }
 
-void TForm4::startChapter(int chapterId, int mode)
+void TForm4::startChapter(const content::Chapter& chapter, int mode)
 {
-    const content::Chapter* chapter = content::chapterById(chapterId);
-    if (!chapter)
-        throw std::logic_error("no chapter of that number in the catalogue");
-
     setEnabled(true);
     m_latch.clear();
     m_pageIndex = 0;
-    m_lastPageIndex = chapter->lastPageIndex();
-    m_chapterId = chapter->id;
+    m_lastPageIndex = chapter.lastPageIndex();
+    m_chapterId = chapter.id;
     m_filmFolder = mode != 0 ? QStringLiteral("mov_spk\\") : QStringLiteral("mov\\");
     m_printPrompt = QStringLiteral("Włącz drukarkę i włóż papier. Rozpocząć wydruk?");
     m_printTitle = QStringLiteral("Wydruk tekstu");
-    m_chapterFolder = chapter->folderName();
+    m_chapterFolder = chapter.folderName();
     Image2->setImage(Image3->image());
     Image5->hide();
     Image6->hide();
     Image7->hide();
-    Label16->setText(chapter->titleText());
+    Label16->setText(chapter.titleText());
 
     m_filmOnPage = content::filmFor(m_chapterFolder, 1).isEmpty() ? 0 : 1;
     Label15->setVisible(m_filmOnPage == 1);
     Shape1->setVisible(m_filmOnPage == 0);
-    Image25->setVisible(chapter->lightsFilmAtStart);
+    Image25->setVisible(chapter.lightsFilmAtStart);
 
     m_pictureOnPage = content::pictureFor(m_chapterFolder, 1) ? 1 : 0;
     Label18->setVisible(m_pictureOnPage == 1);
     Shape2->setVisible(m_pictureOnPage == 0);
-    Image31->setVisible(chapter->lightsPictureAtStart);
+    Image31->setVisible(chapter.lightsPictureAtStart);
 
     Shape3->hide();
     Shape4->show();
@@ -285,10 +280,10 @@ void TForm4::startChapter(int chapterId, int mode)
     DrawPage(1);
 
     for (int number : content::kSectionPanels)
-        sectionPanel(number)->setVisible(number == chapter->panel);
+        sectionPanel(number)->setVisible(number == chapter.panel);
     Czysc_podmenu();
     for (int index = 0; index < 8; ++index)
-        m_links[index]->setVisible(chapter->links[index].page != 0);
+        m_links[index]->setVisible(chapter.links[index].page != 0);
 }
 
 void TForm4::Czysc_podmenu()

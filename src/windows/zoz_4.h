@@ -23,8 +23,10 @@ class TForm4 : public Window {
 public:
     explicit TForm4(Services& services);
 
-    // Chapter starts: each loads its chapter at page 1 and enables the viewer; the caller
-    // shows the window. A mode other than 0 selects the narrated films.
+    // Loads a chapter of the catalogue at page 1 and enables the viewer; the caller shows
+    // the window. A mode other than 0 selects the narrated films.
+    void startChapter(const content::Chapter& chapter, int mode);
+    // The chapter starts by their own names, each onto its row of the catalogue.
     void zacznij_his(int mode);
     void zacznij_wnetrze(int mode);
     void zacznij_mysz(int mode);
@@ -65,7 +67,6 @@ public:
     static constexpr QRect kFilmArea{3, 94, 420, 336};
 
 private:
-    void startChapter(int chapterId, int mode);
     void UpdateMediaButtons();
     void offerFilmsButton();
     void closeFilm();

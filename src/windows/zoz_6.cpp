@@ -78,23 +78,6 @@ const QColor kTeal(0, 128, 128);
 const QColor kSilver(192, 192, 192);
 const QColor kIndexCells(255, 241, 183);
 
-// The chapter start the jump calls for each chapter of the catalogue, by its number.
-using ChapterStart = void (TForm4::*)(int mode);
-ChapterStart chapterStart(int chapterId)
-{
-    switch (chapterId) {
-    case 1: return &TForm4::zacznij_his;
-    case 2: return &TForm4::zacznij_wnetrze;
-    case 3: return &TForm4::zacznij_mysz;
-    case 4: return &TForm4::zacznij_druk;
-    case 5: return &TForm4::zacznij_masowe;
-    case 6: return &TForm4::zacznij_sys;
-    case 7: return &TForm4::zacznij_moni;
-    case 10: return &TForm4::zacznij_multi;
-    default: return nullptr;
-    }
-}
-
 Picture* highlight(QWidget* parent, const QRect& place, const char* resource)
 {
     auto* picture = new Picture(parent, place, true);
@@ -292,7 +275,7 @@ void TForm6::StringGrid1DblClick()
         return;
     }
 
-    (Form4->*chapterStart(chapter->id))(m_indexFilmMode);
+    Form4->startChapter(*chapter, m_indexFilmMode);
     Form4->Ustaw(page.page - 2);
     if (!Form3->isEnabled())
         Form3->setEnabled(true);
