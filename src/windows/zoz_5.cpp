@@ -13,8 +13,6 @@
 
 #include <QLineEdit>
 
-#include <climits>
-
 namespace zetron {
 
 namespace {
@@ -427,9 +425,7 @@ void TForm5::showTick(int option)
 
 void TForm5::Start_Quiz()
 {
-    m_kategoria = 1;
-    m_odpowiedz = 0;
-    m_quizTrwa = false;
+    m_round.chooseCategory();
 
     Shape3->show();
     Shape4->show();
@@ -467,17 +463,14 @@ void TForm5::optionClicked(int option)
 {
     Dzwiek(QStringLiteral("plastik"));
     m_latch.clear();
-    if (!m_quizTrwa)
-        m_kategoria = option;
-    else
-        m_odpowiedz = option;
+    m_round.tick(option);
     showTick(option);
 }
 
 void TForm5::Label8Click()
 {
     Dzwiek(kListwa);
-    const content::QuizCategory* category = content::quizCategory(m_kategoria);
+    const content::QuizCategory* category = content::quizCategory(m_round.category());
     if (!category) {
         services().messages->show(this, QStringLiteral("W pierwszej kolejności należy wybrać kategorię tematyczną."),
                                   QStringLiteral("Brak kategorii"), MessageIcon::Question, MessageButtons::Ok);
@@ -503,15 +496,9 @@ void TForm5::Label8Click()
         control->hide();
     Label9->show();
 
-    m_quizTrwa = true;
-    m_nrPytania = 0;
-    m_punkty = 0;
-    m_dobraOdp = 0;
-    m_wynikPokazany = false;
-    m_odpowiedz = 0;
+    m_round.start(questions);
     showTick(0);
     Label10->clear();
-    m_ostatniePytanie = int(qMin(questions, qsizetype(INT_MAX))) - 1;
 
     Label10->setFont(pixelFont(QStringLiteral("Arial"), kQuestionPixels));
     if (const std::optional<FileError> error = showQuestion(*first))
@@ -526,7 +513,7 @@ std::optional<FileError> TForm5::showQuestion(const content::TPytanie& question)
     m_answers[0]->setText(question.Odp_1);
     m_answers[1]->setText(question.Odp_2);
     m_answers[2]->setText(question.Odp_3);
-    m_dobraOdp = question.Dobra;
+    m_round.ask(question.Dobra);
     if (!question.hasPicture()) {
         Image8->hide();
         return std::nullopt;
@@ -543,44 +530,35 @@ std::optional<FileError> TForm5::showQuestion(const content::TPytanie& question)
 
 void TForm5::Label9Click()
 {
-    const bool questionOnShow =
-        m_quizTrwa && !m_wynikPokazany && m_nrPytania >= 0 && m_nrPytania <= m_ostatniePytanie;
-    // Without a question and without a result the window is in the category choice, where
-    // Dalej is not available.
-    if (!questionOnShow && !m_wynikPokazany)
+    const content::QuizRound::Dalej dalej = m_round.next();
+    if (dalej.cue)
+        Dzwiek(kListwa);
+    switch (dalej.step) {
+    case content::QuizRound::Step::Nothing:
         return;
-    if (questionOnShow) {
-        // The Dalej that leads to the result is silent: the result has its own sound.
-        if (m_nrPytania < m_ostatniePytanie)
-            Dzwiek(kListwa);
-        if (m_odpowiedz >= 1 && m_odpowiedz <= 3 && m_odpowiedz == m_dobraOdp)
-            ++m_punkty;
-        ++m_nrPytania;
-        if (m_nrPytania <= m_ostatniePytanie) {
-            m_dobraOdp = 0;
-            m_odpowiedz = 0;
-            std::optional<FileError> pictureError;
-            try {
-                content::QuestionFile file(folder(), m_plikPytan);
-                pictureError = showQuestion(file.read(m_nrPytania));
-            } catch (const FileError&) {
-                // The file has shrunk or gone since START: the quiz cannot go on.
-                Start_Quiz();
-                throw;
-            }
-            showTick(0);
-            if (pictureError)
-                throw *pictureError;
-            return;
+    case content::QuizRound::Step::Question: {
+        std::optional<FileError> pictureError;
+        try {
+            content::QuestionFile file(folder(), m_plikPytan);
+            pictureError = showQuestion(file.read(m_round.question()));
+        } catch (const FileError&) {
+            // The file has shrunk or gone since START: the quiz cannot go on.
+            Start_Quiz();
+            throw;
         }
+        showTick(0);
+        if (pictureError)
+            throw *pictureError;
+        return;
     }
-    if (m_wynikPokazany) {
-        m_wynikPokazany = false;
+    case content::QuizRound::Step::Result:
+        if (const std::optional<FileError> error = showResult())
+            throw *error;
+        return;
+    case content::QuizRound::Step::CategoryChoice:
         Start_Quiz();
         return;
     }
-    if (const std::optional<FileError> error = showResult())
-        throw *error;
 }
 
 // The result: the score sentence, the verdict, its picture and its sound. A verdict picture
@@ -594,11 +572,9 @@ std::optional<FileError> TForm5::showResult()
     for (TextLabel* answer : m_answers)
         answer->hide();
 
-    const int questions = m_ostatniePytanie + 1;
-    const int score = m_punkty;
-    Label10->setText(content::resultSentence(score, questions));
+    Label10->setText(m_round.resultSentence());
     std::optional<FileError> pictureError;
-    if (const content::Verdict* verdict = content::verdictFor(score, questions)) {
+    if (const content::Verdict* verdict = m_round.verdict()) {
         Label10->setFont(pixelFont(QStringLiteral("Arial"), kResultPixels));
         Label10->setText(Label10->text() + QString::fromUtf8(verdict->text));
         try {
@@ -610,7 +586,6 @@ std::optional<FileError> TForm5::showResult()
         }
         Dzwiek_N(QString::fromLatin1(verdict->cue));
     }
-    m_wynikPokazany = true;
     return pictureError;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Window.h"
+#include "content/QuizRound.h"
 #include "content/RecordFile.h"
 #include "platform/CuePlayer.h"
 #include "platform/richtext/RichEdit.h"
@@ -45,15 +46,15 @@ public:
     bool CuePlayed() const { return m_latch.CuePlayed(); }
 
     // What the tests read of the quiz.
-    int Kategoria() const { return m_kategoria; }
-    bool Quiz_Trwa() const { return m_quizTrwa; }
-    int Odpowiedz() const { return m_odpowiedz; }
+    int Kategoria() const { return m_round.category(); }
+    bool Quiz_Trwa() const { return m_round.running(); }
+    int Odpowiedz() const { return m_round.answer(); }
     const QString& Plik_Pytan() const { return m_plikPytan; }
-    int Nr_Pytania() const { return m_nrPytania; }
-    int Ostatnie_Pytanie() const { return m_ostatniePytanie; }
-    int Punkty() const { return m_punkty; }
-    int Dobra_Odp() const { return m_dobraOdp; }
-    bool Wynik_Pokazany() const { return m_wynikPokazany; }
+    int Nr_Pytania() const { return m_round.question(); }
+    int Ostatnie_Pytanie() const { return m_round.lastQuestion(); }
+    int Punkty() const { return m_round.score(); }
+    int Dobra_Odp() const { return m_round.rightAnswer(); }
+    bool Wynik_Pokazany() const { return m_round.resultShown(); }
 
 private:
     void declareHoverRules();
@@ -87,16 +88,9 @@ private:
     std::optional<content::NamedFile> m_plikHasla; // the definition file of the entry on show
     CueLatch m_latch;
 
-    // Quiz state.
-    int m_kategoria = 0;
-    bool m_quizTrwa = false;
-    int m_odpowiedz = 0;
+    // Quiz state: the file of the chosen category, and the round's rules and count.
     QString m_plikPytan;
-    int m_nrPytania = 0;
-    int m_ostatniePytanie = 0;
-    int m_punkty = 0;
-    int m_dobraOdp = 0;
-    bool m_wynikPokazany = false;
+    content::QuizRound m_round;
 
     // Controls, bottom to top.
     Picture* Image1;     // window artwork: orange band, yellow list panel, white page area, green band
