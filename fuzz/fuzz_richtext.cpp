@@ -26,18 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RichEdit edit(format.font);
     edit.load(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     page.fill(Qt::white);
-    const RangeResult result = drawPage(edit, page);
+    QList<DrawnLine> lines;
+    const RangeResult result = drawPage(edit, page, &lines);
     if (result.firstNotDrawn < 0 || result.firstNotDrawn > edit.textLength())
         std::abort();
-    for (const DrawnLine& line : result.lines) {
+    for (const DrawnLine& line : lines) {
         if (line.height <= 0 || line.y < 0 || line.y + line.height > format.size.height())
             std::abort();
     }
     // The application's event loop lets Qt trim its font caches between pages; so does this.
     QCoreApplication::processEvents();
-    // A range that starts inside the text, measured only.
-    const int length = edit.textLength();
-    if (length > 0)
-        edit.formatRange(nullptr, QRect(0, 0, 5385, 6735), length / 2, length, false);
     return 0;
 }

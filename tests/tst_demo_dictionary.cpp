@@ -76,6 +76,7 @@ double drawnShare(const QImage& image)
 
 struct DrawnPage {
     richtext::RangeResult result;
+    QList<richtext::DrawnLine> lines;
     int textLength = 0;
 };
 
@@ -86,7 +87,10 @@ DrawnPage drawnDefinition(const QByteArray& file)
     richtext::RichEdit edit(format.font);
     edit.load(file);
     QImage page = richtext::blankPage(format);
-    return {richtext::drawPage(edit, page), edit.textLength()};
+    DrawnPage drawn;
+    drawn.result = richtext::drawPage(edit, page, &drawn.lines);
+    drawn.textLength = edit.textLength();
+    return drawn;
 }
 
 enum class Reader { Dictionary, Definitions, Pictures };
@@ -182,7 +186,7 @@ private slots:
             const DrawnPage drawn = drawnDefinition(definitionFileBytes(definition));
             if (lines <= kMostOrdinaryLines) {
                 QVERIFY2(drawn.result.firstNotDrawn == drawn.textLength, qPrintable(definition.name));
-                QCOMPARE(int(drawn.result.lines.size()), lines);
+                QCOMPARE(int(drawn.lines.size()), lines);
             } else {
                 QVERIFY2(drawn.result.firstNotDrawn < drawn.textLength,
                          qPrintable(definition.name + QStringLiteral(": długa definicja mieści się na stronie")));

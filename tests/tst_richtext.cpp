@@ -11,7 +11,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFontInfo>
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -51,9 +50,14 @@ QByteArray plainText(const QString& text)
     return QStringEncoder("windows-1250").encode(text);
 }
 
+struct Drawn {
+    int firstNotDrawn = 0;
+    QList<DrawnLine> lines;
+};
+
 struct Rendered {
     QImage page;
-    RangeResult result;
+    Drawn result;
     int length = 0;
     QString text;
 };
@@ -64,7 +68,7 @@ Rendered render(const QByteArray& data, const PageFormat& format = chapterPageFo
     edit.load(data);
     Rendered rendered;
     rendered.page = blankPage(format);
-    rendered.result = drawPage(edit, rendered.page);
+    rendered.result.firstNotDrawn = drawPage(edit, rendered.page, &rendered.result.lines).firstNotDrawn;
     rendered.length = edit.textLength();
     rendered.text = edit.text();
     return rendered;
@@ -449,18 +453,24 @@ private slots:
         QVERIFY(r.result.firstNotDrawn < r.length);
         QVERIFY(inkBounds(r.page, QRect(0, last.y + last.height, 359, 449 - last.y - last.height)).isEmpty());
 
-        // Without rendering the same answer, and nothing drawn.
+        // Without the list of lines the same page and the same answer.
         RichEdit edit(chapterPageFormat().font);
         edit.load(data);
         QImage page = blankPage(chapterPageFormat());
-        QPainter painter(&page);
-        const RangeResult measured = edit.formatRange(&painter, QRect(0, 0, 5385, 6735), 0, edit.textLength(), false);
-        painter.end();
-        QCOMPARE(measured.firstNotDrawn, r.result.firstNotDrawn);
-        QCOMPARE(measured.lines.size(), lines.size());
+        QCOMPARE(drawPage(edit, page).firstNotDrawn, r.result.firstNotDrawn);
+        QCOMPARE(page, r.page);
+    }
+
+    void aPageTooSmallForOneLineDrawsNothing()
+    {
+        RichEdit edit(chapterPageFormat().font);
+        edit.load(rtf("pierwszy\\par drugi\\par"));
+        QImage page(359, 4, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QList<DrawnLine> lines;
+        QCOMPARE(drawPage(edit, page, &lines).firstNotDrawn, 0);
+        QVERIFY(lines.isEmpty());
         QVERIFY(inkBounds(page).isEmpty());
-        QCOMPARE(edit.formatRange(nullptr, QRect(0, 0, 5385, 6735), 0, edit.textLength(), false).firstNotDrawn,
-                 r.result.firstNotDrawn);
     }
 
     void aLongParagraphIsCutBetweenItsLines()
@@ -488,38 +498,6 @@ private slots:
         QVERIFY(last.y + last.height <= 449);
         QCOMPARE(r.result.firstNotDrawn, r.text.indexOf(QStringLiteral("wiersz %1 ").arg(r.result.lines.size())));
         QVERIFY(inkBounds(r.page, QRect(0, last.y + last.height, 359, 449 - last.y - last.height)).isEmpty());
-    }
-
-    void aRangeStartsAndEndsWhereAsked()
-    {
-        RichEdit edit(chapterPageFormat().font);
-        edit.load(rtf("pierwszy\\par drugi akapit\\par trzeci\\par"));
-        const int second = edit.text().indexOf(u"drugi");
-        const RangeResult part = edit.formatRange(nullptr, QRect(0, 0, 5385, 6735), second + 6, second + 12, false);
-        QCOMPARE(part.lines.size(), 1);
-        QCOMPARE(part.lines[0].text, QStringLiteral("akapit"));
-        QCOMPARE(part.lines[0].y, 0);
-        QCOMPARE(part.firstNotDrawn, second + 12);
-
-        // A rectangle too small for one line draws nothing.
-        const RangeResult none = edit.formatRange(nullptr, QRect(0, 0, 5385, 60), 0, edit.textLength(), false);
-        QVERIFY(none.lines.isEmpty());
-        QCOMPARE(none.firstNotDrawn, 0);
-        edit.releaseLayout();
-    }
-
-    void theRectangleIsPlacedOnThePage()
-    {
-        RichEdit edit(chapterPageFormat().font);
-        edit.load(rtf("tekst"));
-        QImage page = blankPage(chapterPageFormat());
-        QPainter painter(&page);
-        // 1500 twips are 100 pixels.
-        edit.formatRange(&painter, QRect(1500, 750, 3000, 3000), 0, edit.textLength(), true);
-        painter.end();
-        const QRect ink = inkBounds(page);
-        QVERIFY(ink.left() >= 100 && ink.left() <= 102);
-        QVERIFY(ink.top() >= 50 && ink.bottom() < 70);
     }
 
     void aWiderPageHoldsMoreOnALine()

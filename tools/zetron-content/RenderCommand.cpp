@@ -98,14 +98,15 @@ int runRender(const QStringList& args, QTextStream& out, QTextStream& err)
     richtext::RichEdit edit(format.font);
     edit.load(data);
     QImage page = richtext::blankPage(format);
-    const richtext::RangeResult result = richtext::drawPage(edit, page);
+    QList<richtext::DrawnLine> lines;
+    const richtext::RangeResult result = richtext::drawPage(edit, page, options->lines ? &lines : nullptr);
 
     if (!options->png.isEmpty() && !PngWriter().write(page, options->png)) {
         err << "zetron-content: nie można zapisać pliku „" << options->png << "”\n";
         return 1;
     }
     if (options->lines) {
-        for (const richtext::DrawnLine& line : result.lines)
+        for (const richtext::DrawnLine& line : lines)
             out << line.y << ' ' << line.height << ' ' << line.text << '\n';
         out << "drawn " << result.firstNotDrawn << " of " << edit.textLength() << " characters\n";
     }

@@ -33,13 +33,6 @@ int Document::runAt(int position) const
     return after == runs.cbegin() ? 0 : int(after - runs.cbegin()) - 1;
 }
 
-int Document::paragraphAt(int position) const
-{
-    const auto found = std::lower_bound(paragraphs.cbegin(), paragraphs.cend(), position,
-                                        [](const Paragraph& p, int pos) { return p.end < pos; });
-    return int(found - paragraphs.cbegin());
-}
-
 int Document::pictureFrom(int position) const
 {
     const auto found = std::lower_bound(pictures.cbegin(), pictures.cend(), position,

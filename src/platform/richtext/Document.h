@@ -151,8 +151,6 @@ public:
 
     // The run index that covers `position`.
     int runAt(int position) const;
-    // The first paragraph that ends at or after `position`.
-    int paragraphAt(int position) const;
     // The first picture at or after `position`.
     int pictureFrom(int position) const;
 };

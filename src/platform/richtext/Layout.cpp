@@ -49,11 +49,6 @@ bool containsTab(const QString& text, int from, int to)
 
 } // namespace
 
-int twipsToPixels(int twips)
-{
-    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
-}
-
 TextFormats::TextFormats(const Document& document, const QFont& defaultFont)
     : m_document(document),
       m_defaultFont(defaultFont),
@@ -119,38 +114,35 @@ void TextFormats::build(int style)
     m_fonts[size_t(style)] = font;
 }
 
-PageLayout::PageLayout(const Document& document, TextFormats& formats, const QRect& page, int from, int to)
+PageLayout::PageLayout(const Document& document, TextFormats& formats, const QSize& page)
     : m_document(document), m_formats(formats), m_page(page)
 {
     const int length = int(document.text.size());
-    to = std::clamp(to, 0, length);
-    from = std::clamp(from, 0, to);
-    m_firstNotDrawn = to;
-    if (from >= to)
+    m_firstNotDrawn = length;
+    if (length == 0)
         return;
     if (page.width() <= 0 || page.height() <= 0) {
-        m_firstNotDrawn = from;
+        m_firstNotDrawn = 0;
         return;
     }
 
     const Column column{0, page.width(), page.height()};
     int y = 0;
-    for (int i = document.paragraphAt(from); i < document.paragraphs.size();) {
+    for (int i = 0; i < document.paragraphs.size();) {
         const Paragraph& paragraph = document.paragraphs[i];
-        if (paragraph.start >= to)
+        if (paragraph.start >= length)
             break;
         if (paragraph.row >= 0) {
             const TableRow& row = document.rows[paragraph.row];
-            if (!layoutRow(paragraph.row, column, to, y)) {
-                m_firstNotDrawn = std::max(from, row.start);
+            if (!layoutRow(paragraph.row, column, y)) {
+                m_firstNotDrawn = row.start;
                 return;
             }
             i = std::max(i + 1, row.endParagraph);
             continue;
         }
         std::vector<LineBox> boxes;
-        const int stop = layoutParagraph(paragraph, std::max(from, paragraph.start),
-                                         std::min(to, paragraph.end), column, y, boxes);
+        const int stop = layoutParagraph(paragraph, paragraph.start, paragraph.end, column, y, boxes);
         for (const LineBox& box : boxes)
             m_lines.append({box.top, box.height, box.start, box.end, box.placed, 1, -1});
         if (stop >= 0) {
@@ -354,7 +346,7 @@ PageLayout::PartResult PageLayout::layoutPart(const Paragraph& paragraph, int fr
     }
 }
 
-bool PageLayout::layoutRow(int rowIndex, const Column& page, int to, int& y)
+bool PageLayout::layoutRow(int rowIndex, const Column& page, int& y)
 {
     const TableRow& row = m_document.rows[rowIndex];
     const int cellCount = std::max(1, row.cellCount);
@@ -389,7 +381,7 @@ bool PageLayout::layoutRow(int rowIndex, const Column& page, int to, int& y)
     bool fits = true;
     for (int i = row.firstParagraph; i < row.endParagraph && fits; ++i) {
         const Paragraph& paragraph = m_document.paragraphs[i];
-        if (paragraph.start >= to)
+        if (paragraph.start >= int(m_document.text.size()))
             break;
         const size_t cell = size_t(std::clamp(paragraph.cell, 0, cellCount - 1));
         const int left = std::max(0, edges[cell] + gap);
@@ -397,8 +389,7 @@ bool PageLayout::layoutRow(int rowIndex, const Column& page, int to, int& y)
             continue; // off the page, or cut at the bottom of the row
         const Column column{left, std::max(1, edges[cell + 1] - gap - left), cellLimit};
         std::vector<LineBox> boxes;
-        const int stop = layoutParagraph(paragraph, paragraph.start, std::min(to, paragraph.end), column,
-                                         cellBottom[cell], boxes);
+        const int stop = layoutParagraph(paragraph, paragraph.start, paragraph.end, column, cellBottom[cell], boxes);
         if (stop >= 0) {
             cellFull[cell] = true;
             fits = exactHeight;
@@ -451,25 +442,23 @@ QString PageLayout::lineText(const PageLine& line) const
 void PageLayout::draw(QPainter& painter) const
 {
     painter.save();
-    painter.setClipRect(m_page, Qt::IntersectClip);
-    const QPointF origin = m_page.topLeft();
+    painter.setClipRect(QRect(QPoint(0, 0), m_page), Qt::IntersectClip);
     for (const PageLine& pageLine : m_lines) {
         if (pageLine.clipped) {
             painter.save();
-            painter.setClipRect(QRect(m_page.left(), m_page.top() + pageLine.top, m_page.width(), pageLine.height),
-                                Qt::IntersectClip);
+            painter.setClipRect(QRect(0, pageLine.top, m_page.width(), pageLine.height), Qt::IntersectClip);
         }
         for (int i = pageLine.firstPlaced; i < pageLine.firstPlaced + pageLine.placedCount; ++i) {
             const PlacedLine& placed = m_placed[size_t(i)];
             const QTextLine line = m_layouts[size_t(placed.layout)]->lineAt(placed.line);
-            line.draw(&painter, origin);
+            line.draw(&painter, QPointF());
             for (int p = m_document.pictureFrom(placed.start); p < m_document.pictures.size(); ++p) {
                 const InlinePicture& picture = m_document.pictures[p];
                 if (picture.position >= placed.end)
                     break;
                 const qreal x = line.cursorToX(picture.position - placed.offset);
                 const qreal baseline = line.y() + line.ascent();
-                painter.drawImage(origin + QPointF(x, baseline - picture.image.height()), picture.image);
+                painter.drawImage(QPointF(x, baseline - picture.image.height()), picture.image);
             }
         }
         if (pageLine.clipped)
@@ -477,7 +466,6 @@ void PageLayout::draw(QPainter& painter) const
     }
     if (!m_borders.isEmpty()) {
         painter.setPen(QPen(Qt::black, 0));
-        painter.translate(origin);
         painter.drawLines(m_borders);
     }
     painter.restore();

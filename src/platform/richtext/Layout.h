@@ -2,11 +2,12 @@
 #pragma once
 
 #include "platform/richtext/Document.h"
+#include "platform/richtext/Twips.h"
 
 #include <QFont>
 #include <QLine>
 #include <QList>
-#include <QRect>
+#include <QSize>
 #include <QTextCharFormat>
 
 #include <memory>
@@ -16,9 +17,6 @@ class QPainter;
 class QTextLayout;
 
 namespace zetron::richtext {
-
-// Twips to page pixels: 15 twips make a pixel at 96 pixels per inch.
-int twipsToPixels(int twips);
 
 // The fonts and character formats of a document's styles for one default font. Built on
 // first use and kept, so that laying out a page creates no font per character or run.
@@ -48,8 +46,8 @@ struct PlacedLine {
     int end = 0;
 };
 
-// What a request reports and draws as a whole: a line of a paragraph, or a table row with
-// the lines of all its cells. Positions are relative to the page rectangle.
+// What the page lists and draws as a whole: a line of a paragraph, or a table row with the
+// lines of all its cells. Positions are page pixels.
 struct PageLine {
     int top = 0;
     int height = 0;
@@ -63,15 +61,15 @@ struct PageLine {
 
 class PageLayout {
 public:
-    // Lays out characters [from, to) from the top of `page` (pixels) and keeps the lines
-    // whose bottom is within it. Stops at the first line that is not.
-    PageLayout(const Document& document, TextFormats& formats, const QRect& page, int from, int to);
+    // Lays the text out from the top-left corner of a page of `page` pixels and keeps the
+    // lines whose bottom is within it. Stops at the first line that is not.
+    PageLayout(const Document& document, TextFormats& formats, const QSize& page);
     ~PageLayout();
     PageLayout(const PageLayout&) = delete;
     PageLayout& operator=(const PageLayout&) = delete;
 
     const QList<PageLine>& lines() const { return m_lines; }
-    // The first character of the first line that did not fit; `to` when everything did.
+    // The first character of the first line that did not fit; the text length when all did.
     int firstNotDrawn() const { return m_firstNotDrawn; }
     // The characters of a line as shown (paragraph and cell marks left out).
     QString lineText(const PageLine& line) const;
@@ -101,14 +99,14 @@ private:
                         std::vector<LineBox>& boxes);
     PartResult layoutPart(const Paragraph& paragraph, int from, int to, bool firstLine,
                           bool onlyFirstLine, const Column& column, int& y, std::vector<LineBox>& boxes);
-    bool layoutRow(int rowIndex, const Column& page, int to, int& y);
+    bool layoutRow(int rowIndex, const Column& page, int& y);
     void setUpLayout(QTextLayout& layout, const Paragraph& paragraph, int from, int to,
                      int lineOffset, bool firstLine, const Column& column);
     int lineHeight(const ParagraphFormat& format, int natural) const;
 
     const Document& m_document;
     TextFormats& m_formats;
-    QRect m_page;
+    QSize m_page;
     int m_firstNotDrawn = 0;
     QList<PageLine> m_lines;
     std::vector<std::unique_ptr<QTextLayout>> m_layouts;

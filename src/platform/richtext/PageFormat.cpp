@@ -23,18 +23,10 @@ QImage blankPage(const PageFormat& format)
     return page;
 }
 
-RangeResult drawPage(RichEdit& edit, QImage& page)
+RangeResult drawPage(RichEdit& edit, QImage& page, QList<DrawnLine>* lines)
 {
-    // The surface's clipping rectangle, converted edge by edge with integer division.
-    const int right = page.width() * 1440 / 96;
-    const int bottom = page.height() * 1440 / 96;
-    RangeResult result;
-    {
-        QPainter painter(&page);
-        result = edit.formatRange(&painter, QRect(0, 0, right, bottom), 0, edit.textLength(), true);
-    }
-    edit.releaseLayout();
-    return result;
+    QPainter painter(&page);
+    return {edit.draw(painter, page.size(), lines)};
 }
 
 } // namespace zetron::richtext

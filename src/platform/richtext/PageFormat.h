@@ -22,9 +22,14 @@ PageFormat dictionaryPageFormat();
 // The blank page: a white bitmap of the format's size.
 QImage blankPage(const PageFormat& format);
 
-// Draws the text of `edit` into `page` as the windows do: a format-range request over the
-// whole text, with the page's edges in twips at 96 pixels per inch, then the release of the
-// layout. Only the text is drawn; the page keeps what it had under it.
-RangeResult drawPage(RichEdit& edit, QImage& page);
+// What a page shows of its text.
+struct RangeResult {
+    int firstNotDrawn = 0;   // the first character position that did not fit
+};
+
+// Draws the text of `edit` into `page` as the windows do: the whole text, from the page's
+// top-left corner. Only the text is drawn; the page keeps what it had under it. The drawn
+// lines, top to bottom, are listed in `lines` when it is given.
+RangeResult drawPage(RichEdit& edit, QImage& page, QList<DrawnLine>* lines = nullptr);
 
 } // namespace zetron::richtext

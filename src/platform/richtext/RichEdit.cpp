@@ -7,19 +7,11 @@
 #include "files/ContentFolder.h"
 #include "platform/Fonts.h"
 
-#include <QPainter>
-
 namespace zetron::richtext {
 
 namespace {
 
 constexpr QByteArrayView kRtfSignature = "{\\rtf";
-
-// Twips to pixels at 96 per inch, truncating as the platform's integer arithmetic does.
-int edgePixels(int twips)
-{
-    return int(qint64(twips) * 96 / 1440);
-}
 
 } // namespace
 
@@ -31,16 +23,8 @@ RichEdit::RichEdit(const QFont& defaultFont)
 
 RichEdit::~RichEdit() = default;
 
-void RichEdit::setDefaultFont(const QFont& font)
-{
-    m_defaultFont = font;
-    m_layout.reset();
-    m_formats.reset();
-}
-
 void RichEdit::load(const QByteArray& data)
 {
-    m_layout.reset();
     m_formats.reset();
     m_document = data.startsWith(kRtfSignature) ? readRtf(data) : readPlainText(data);
 }
@@ -60,28 +44,19 @@ QString RichEdit::text() const
     return m_document->text;
 }
 
-RangeResult RichEdit::formatRange(QPainter* painter, const QRect& rectTwips, int from, int to, bool render)
+int RichEdit::draw(QPainter& painter, const QSize& page, QList<DrawnLine>* lines)
 {
-    const QRect page(QPoint(edgePixels(rectTwips.x()), edgePixels(rectTwips.y())),
-                     QPoint(edgePixels(rectTwips.x() + rectTwips.width()) - 1,
-                            edgePixels(rectTwips.y() + rectTwips.height()) - 1));
     if (!m_formats)
         m_formats = std::make_unique<TextFormats>(*m_document, m_defaultFont);
-    m_layout = std::make_unique<PageLayout>(*m_document, *m_formats, page, from, to);
-
-    RangeResult result;
-    result.firstNotDrawn = m_layout->firstNotDrawn();
-    result.lines.reserve(m_layout->lines().size());
-    for (const PageLine& line : m_layout->lines())
-        result.lines.append({line.top, line.height, m_layout->lineText(line)});
-    if (render && painter)
-        m_layout->draw(*painter);
-    return result;
-}
-
-void RichEdit::releaseLayout()
-{
-    m_layout.reset();
+    const PageLayout layout(*m_document, *m_formats, page);
+    if (lines) {
+        lines->clear();
+        lines->reserve(layout.lines().size());
+        for (const PageLine& line : layout.lines())
+            lines->append({line.top, line.height, layout.lineText(line)});
+    }
+    layout.draw(painter);
+    return layout.firstNotDrawn();
 }
 
 } // namespace zetron::richtext

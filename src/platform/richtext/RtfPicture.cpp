@@ -1,5 +1,7 @@
 #include "platform/richtext/RtfPicture.h"
 
+#include "platform/richtext/Twips.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QtEndian>
@@ -109,11 +111,13 @@ QImage decode(QByteArray bytes, const char* format)
     return image;
 }
 
-// Twips (scaled by a percentage) to pixels at 96 per inch, within the shown limits.
+// Twips (scaled by a percentage) to pixels, within the shown limits. A picture's own pixel
+// size in twips, scaled, can be beyond an int; anything past the largest side shows at it.
 int shownPixels(qint64 twips, int percent)
 {
-    const qint64 pixels = (twips * std::clamp(percent, 1, 10000) / 100 * 96 + 720) / 1440;
-    return int(std::clamp<qint64>(pixels, 1, kMaxShownSide));
+    const qint64 scaled = twips * std::clamp(percent, 1, 10000) / 100;
+    const int bounded = int(std::min<qint64>(scaled, qint64(kMaxShownSide + 1) * kTwipsPerPixel));
+    return std::clamp(twipsToPixels(bounded), 1, kMaxShownSide);
 }
 
 } // namespace
@@ -140,9 +144,11 @@ QImage decodePicture(const PictureSource& source)
     if (image.isNull())
         return {};
 
-    // Without a goal size a picture is shown at its pixel size, 15 twips to the pixel.
-    const qint64 widthTwips = source.goalWidthTwips > 0 ? source.goalWidthTwips : qint64(image.width()) * 15;
-    const qint64 heightTwips = source.goalHeightTwips > 0 ? source.goalHeightTwips : qint64(image.height()) * 15;
+    // Without a goal size a picture is shown at its pixel size.
+    const qint64 widthTwips =
+        source.goalWidthTwips > 0 ? source.goalWidthTwips : qint64(image.width()) * kTwipsPerPixel;
+    const qint64 heightTwips =
+        source.goalHeightTwips > 0 ? source.goalHeightTwips : qint64(image.height()) * kTwipsPerPixel;
     const QSize shown(shownPixels(widthTwips, source.scaleX), shownPixels(heightTwips, source.scaleY));
     if (image.size() != shown)
         image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
