@@ -1,7 +1,7 @@
-// Films and sound cues in the formats of the era's discs, each through a playbin set up as the
-// media engine sets one up: every file plays to its end, every picture decodes, and the sound
-// covers the whole file on timestamps that follow one another without overlap.
-#include "platform/media/EraFormats.h"
+// Films and sound cues in the formats of the era's discs, each through the media engine's own
+// pipeline, as fast as it decodes: every file plays to its end, every picture decodes, and the
+// sound covers the whole file on timestamps that follow one another without overlap.
+#include "platform/media/MediaEngine.h"
 
 #include <QFileInfo>
 #include <QtTest>
@@ -77,14 +77,14 @@ GstFlowReturn onSound(GstAppSink* sink, gpointer data)
     return GST_FLOW_OK;
 }
 
-GstElement* makeSink(const char* caps, GstFlowReturn (*onSample)(GstAppSink*, gpointer), Playback* playback)
+GstElement* makeSoundSink(Playback* playback)
 {
     GstElement* sink = gst_element_factory_make("appsink", nullptr);
-    GstCaps* filter = gst_caps_from_string(caps);
+    GstCaps* filter = gst_caps_from_string("audio/x-raw, format=S16LE, layout=interleaved");
     g_object_set(sink, "caps", filter, "sync", FALSE, "enable-last-sample", FALSE, nullptr);
     gst_caps_unref(filter);
     GstAppSinkCallbacks callbacks{};
-    callbacks.new_sample = onSample;
+    callbacks.new_sample = onSound;
     gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, playback, nullptr);
     return sink;
 }
@@ -102,8 +102,8 @@ class EraFormatsTest : public QObject {
 private slots:
     void initTestCase()
     {
-        gst_init(nullptr, nullptr);
-        media::rankEraDecoders();
+        // GStreamer as the guide brings it up: the era's decoders ranked.
+        media::ensureReady();
     }
 
     void playsEveryPictureAndAllTheSound_data()
@@ -136,15 +136,13 @@ private slots:
         const double fileLength = std::max(frames / kFilmFps, soundLength);
 
         Playback playback;
-        GstElement* playbin = gst_element_factory_make("playbin", nullptr);
+        // The guide's own pipeline and frame sink, with a sink that counts the sound.
+        GstAppSinkCallbacks pictures{};
+        pictures.new_sample = onFrame;
+        GstElement* playbin =
+            media::makePipeline(QFileInfo(path).absoluteFilePath(), media::makeFrameSink(false, &pictures, &playback),
+                                makeSoundSink(&playback));
         QVERIFY(playbin);
-        gchar* uri = gst_filename_to_uri(QFile::encodeName(QFileInfo(path).absoluteFilePath()).constData(), nullptr);
-        constexpr guint kPlayVideoAndAudio = (1u << 0) | (1u << 1); // GstPlayFlags
-        g_object_set(playbin, "uri", uri, "flags", kPlayVideoAndAudio, "video-sink",
-                     makeSink("video/x-raw, format=BGRx", onFrame, &playback), "audio-sink",
-                     makeSink("audio/x-raw, format=S16LE, layout=interleaved", onSound, &playback), nullptr);
-        g_free(uri);
-        media::watchEraFormats(playbin);
 
         gst_element_set_state(playbin, GST_STATE_PLAYING);
         GstBus* bus = gst_element_get_bus(playbin);
