@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 
 #include <QFile>
 
@@ -181,7 +182,9 @@ Reaper& reaper()
 
 } // namespace
 
-void warmUp()
+namespace {
+
+void startWarmUp()
 {
     std::call_once(g_warmUpStarted, [] {
         dispatcher();
@@ -190,9 +193,23 @@ void warmUp()
     });
 }
 
+} // namespace
+
+void warmUp()
+{
+    // The windows are made and the first one drawn before GStreamer takes the other
+    // processor: starting at once, it held the first window up by a fifth. A film wanted
+    // before then starts it itself (ensureReady).
+    constexpr int kAfterStartMs = 250;
+    if (QCoreApplication::instance())
+        QTimer::singleShot(kAfterStartMs, [] { startWarmUp(); });
+    else
+        startWarmUp();
+}
+
 void ensureReady()
 {
-    warmUp();
+    startWarmUp();
     g_ready.wait();
 }
 

@@ -13,8 +13,9 @@
 namespace zetron::media {
 
 // Starts bringing GStreamer up on a thread of its own (plugin registry, the era's decoders,
-// the sound output probe), so the first film of a run does not pay for it. Cheap to call
-// again; the guide calls it when its players are made.
+// the sound output probe) a moment after the program has started, so that neither the first
+// window nor the first film of a run pays for it. Cheap to call again; the guide calls it
+// when its players are made.
 void warmUp();
 
 // Waits for warmUp() to finish (starting it if needed). Every GStreamer call of the
