@@ -6,6 +6,7 @@
 // end, and the films must be seen.
 //
 // ZETRON_STRESS_SEED repeats a run's choices; ZETRON_STRESS_SECONDS sets its length (60).
+#include "RiffLength.h"
 #include "platform/media/FilmView.h"
 #include "platform/media/GstMediaPlayer.h"
 #include "platform/media/MediaEngine.h"
@@ -48,13 +49,6 @@ struct Media {
     double seconds = 0;
 };
 
-quint32 le32(const QByteArray& bytes, qsizetype at)
-{
-    return at >= 0 && at + 4 <= bytes.size() ? qFromLittleEndian<quint32>(bytes.constData() + at) : 0;
-}
-
-// The length a file's header gives: an AVI's frames times the frame time, a PCM WAVE's data
-// over its byte rate.
 double mediaSeconds(const QString& path)
 {
     QFile file(path);
@@ -63,14 +57,9 @@ double mediaSeconds(const QString& path)
     const QByteArray head = file.read(4096);
     if (head.mid(8, 4) == "AVI ") {
         const qsizetype avih = head.indexOf("avih");
-        return avih < 0 ? 0 : double(le32(head, avih + 8)) * le32(head, avih + 24) / 1e6;
+        return avih < 0 ? 0 : double(testing::le32(head, avih + 8)) * testing::le32(head, avih + 24) / 1e6;
     }
-    const qsizetype format = head.indexOf("fmt ");
-    const qsizetype data = head.indexOf("data");
-    if (format < 0 || data < 0 || le32(head, format + 16) == 0)
-        return 0;
-    const qint64 bytes = std::min<qint64>(le32(head, data + 4), file.size() - data - 8);
-    return double(bytes) / le32(head, format + 16);
+    return testing::soundSeconds(path).value_or(0);
 }
 
 QList<Media> demoMedia(const QStringList& folders, const QString& pattern)

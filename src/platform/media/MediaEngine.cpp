@@ -201,10 +201,14 @@ void warmUp()
     // processor: starting at once, it held the first window up by a fifth. A film wanted
     // before then starts it itself (ensureReady).
     constexpr int kAfterStartMs = 250;
-    if (QCoreApplication::instance())
-        QTimer::singleShot(kAfterStartMs, [] { startWarmUp(); });
-    else
-        startWarmUp();
+    // Every player asks; one timer is enough.
+    static std::once_flag scheduled;
+    std::call_once(scheduled, [] {
+        if (QCoreApplication::instance())
+            QTimer::singleShot(kAfterStartMs, [] { startWarmUp(); });
+        else
+            startWarmUp();
+    });
 }
 
 void ensureReady()
