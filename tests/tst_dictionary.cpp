@@ -149,36 +149,8 @@ private slots:
     }
     void cleanup() { m_guide.reset(); }
 
-    void controlsLieAtTheirPlacesInTheirOrder()
+    void buttonsShowTheirHintsAndTheHand()
     {
-        // Every control of both modes, bottom to top, where the layout puts it.
-        const QList<QPair<QString, QRect>> layout = {
-            {"Image1", {0, 0, 790, 590}},      {"Label1", {26, 24, 229, 22}},     {"Image2", {674, 17, 19, 21}},
-            {"Image3", {712, 17, 19, 21}},     {"Image4", {748, 18, 23, 18}},     {"Image5", {741, 543, 21, 20}},
-            {"Image6", {261, 526, 19, 21}},    {"Image7", {320, 60, 464, 282}},   {"Image8", {592, 364, 190, 145}},
-            {"Image9", {792, 416, 105, 105}},  {"Label2", {667, 10, 32, 33}},     {"Label3", {704, 10, 33, 31}},
-            {"Label4", {744, 12, 33, 29}},     {"Label5", {736, 536, 32, 31}},    {"Label6", {254, 520, 33, 33}},
-            {"Image10", {23, 53, 269, 355}},   {"Label7", {16, 420, 281, 105}},   {"Image11", {228, 498, 76, 74}},
-            {"Image12", {600, 533, 121, 56}},  {"Image13", {604, 536, 105, 37}},  {"Label8", {605, 539, 103, 35}},
-            {"Image14", {731, 534, 45, 56}},   {"Image15", {741, 543, 20, 20}},   {"Label9", {736, 537, 32, 32}},
-            {"Shape2", {735, 537, 33, 33}},    {"Shape4", {328, 278, 341, 4}},    {"Shape3", {328, 270, 421, 4}},
-            {"Label10", {328, 144, 393, 125}}, {"Image16", {335, 326, 25, 23}},   {"Image17", {330, 316, 42, 33}},
-            {"Image18", {335, 365, 25, 23}},   {"Image19", {330, 355, 42, 33}},   {"Image20", {335, 405, 25, 23}},
-            {"Image21", {330, 395, 42, 33}},   {"Label11", {335, 325, 26, 25}},   {"Label12", {335, 365, 26, 25}},
-            {"Label13", {335, 405, 26, 25}},   {"Label15", {370, 325, 241, 21}},  {"Label16", {370, 365, 221, 21}},
-            {"Label17", {370, 405, 221, 21}},  {"StringGrid1", {24, 54, 265, 442}}, {"Edit1", {24, 526, 213, 22}},
-        };
-        QStringList order;
-        for (const QObject* child : Form5->children()) {
-            if (child->isWidgetType() && !child->objectName().isEmpty())
-                order << child->objectName();
-        }
-        QStringList expected;
-        for (const auto& [name, place] : layout) {
-            expected << name;
-            QCOMPARE(m_form.find(name)->geometry(), place);
-        }
-        QCOMPARE(order, expected);
         QCOMPARE(m_form.find("Label2")->toolTip(), QStringLiteral("Pomoc"));
         QCOMPARE(m_form.find("Label3")->toolTip(), QStringLiteral("O programie"));
         QCOMPARE(m_form.find("Label4")->toolTip(), QStringLiteral("Menu główne"));

@@ -3,20 +3,184 @@
 
 #include "Artwork.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <mutex>
+
 namespace zetron {
+
+namespace {
+
+// What assistive technology sees of a hot spot: a push button with its label as name, its
+// description, and a press action. One that the window does not offer is invisible.
+class AccessibleHotSpot : public QAccessibleWidget {
+public:
+    explicit AccessibleHotSpot(HotSpot* spot)
+        : QAccessibleWidget(spot, QAccessible::Button)
+    {
+    }
+
+    HotSpot* spot() const { return static_cast<HotSpot*>(widget()); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!spot()->isOffered()) {
+            state.invisible = true;
+            state.focusable = false;
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!spot()->isOffered())
+            return {};
+        return {pressAction(), setFocusAction()};
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (!spot()->isOffered())
+            return;
+        if (name == pressAction())
+            spot()->press();
+        else if (name == setFocusAction())
+            spot()->setFocus(Qt::OtherFocusReason);
+    }
+};
+
+// A picture that shows a page: its text, line by line as drawn, for a screen reader.
+class AccessiblePicture : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessiblePicture(Picture* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
+
+    const QString& content() const { return static_cast<Picture*>(widget())->readableText(); }
+
+    QAccessible::Role role() const override
+    {
+        return content().isEmpty() ? QAccessible::Graphic : QAccessible::StaticText;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && !content().isEmpty())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The page is read, never edited or selected.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString& all = content();
+        startOffset = qBound(0, startOffset, int(all.size()));
+        endOffset = qBound(startOffset, endOffset, int(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(content().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+};
+
+QAccessibleInterface* accessibleControl(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("zetron::HotSpot"))
+        return new AccessibleHotSpot(static_cast<HotSpot*>(object));
+    if (className == QLatin1String("zetron::Picture"))
+        return new AccessiblePicture(static_cast<Picture*>(object));
+    return nullptr;
+}
+
+void installAccessibleControls()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(accessibleControl); });
+}
+
+} // namespace
 
 HotSpot::HotSpot(QWidget* parent, const QRect& geometry, const QString& toolTip)
     : QWidget(parent)
 {
+    installAccessibleControls();
     setGeometry(geometry);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     if (!toolTip.isEmpty())
         setToolTip(toolTip);
+}
+
+bool HotSpot::isOffered() const
+{
+    const QWidget* window = this->window();
+    if (!isVisibleTo(window) || !isEnabledTo(window) || !window->isEnabled())
+        return false;
+    // Not when a shape or a picture laid over it takes the clicks at its middle.
+    return parentWidget()->childAt(geometry().center()) == this;
+}
+
+void HotSpot::setFocusFrame(bool drawn)
+{
+    m_focusFrame = drawn;
+    update();
+}
+
+void HotSpot::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            press();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void HotSpot::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void HotSpot::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void HotSpot::paintEvent(QPaintEvent*)
+{
+    if (!m_focusFrame || !hasFocus())
+        return;
+    QPainter painter(this);
+    QPen pen(Qt::black, 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void HotSpot::mousePressEvent(QMouseEvent* event)
@@ -55,9 +219,21 @@ Picture::Picture(QWidget* parent, const QRect& geometry, bool stretch)
     : QWidget(parent)
     , m_stretch(stretch)
 {
+    installAccessibleControls();
     setGeometry(geometry);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void Picture::setReadableText(const QString& text)
+{
+    if (m_readableText == text)
+        return;
+    const QString old = std::exchange(m_readableText, text);
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, old, text);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Picture::setImage(const QImage& image)

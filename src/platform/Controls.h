@@ -17,10 +17,23 @@ namespace zetron {
 // window's hover rules watch those movements).
 // A click is reported on release; the press that completes a double-click reports a
 // double-click instead, and its release reports nothing.
+//
+// For the keyboard and a screen reader a hot spot is a push button named by its label: Tab
+// reaches it while the window offers it, Enter or Space presses it as a click does, and
+// assistive technology presses it through its press action. The window's hover highlight is
+// its focus mark; a hot spot without one draws a dotted frame while it has the focus.
 class HotSpot : public QWidget {
     Q_OBJECT
 public:
     HotSpot(QWidget* parent, const QRect& geometry, const QString& toolTip = {});
+
+    // True while a person can use it: shown, enabled, in an enabled window, and not under a
+    // disc that makes the button unavailable.
+    bool isOffered() const;
+    // Whether it draws its own focus frame (false where the window lights a highlight).
+    void setFocusFrame(bool drawn);
+    // Presses it as a click does.
+    void press() { emit clicked(); }
 
 signals:
     void clicked();
@@ -31,10 +44,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_pressed = false;
     bool m_releaseEndsDoubleClick = false;
+    bool m_focusFrame = true;
 };
 
 // A picture: shown stretched over the control or at its natural size from the top-left
@@ -54,6 +72,11 @@ public:
     const QImage& image() const;
     QImage& surface();
 
+    // The text drawn into the picture (a page), for assistive technology; empty for a
+    // picture that shows no text.
+    void setReadableText(const QString& text);
+    const QString& readableText() const { return m_readableText; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -64,6 +87,7 @@ private:
     mutable QImage m_image;
     mutable std::function<QImage()> m_make; // makes m_image when first needed
     bool m_stretch;
+    QString m_readableText;
 };
 
 // A filled shape. It takes the clicks that land on it and does nothing with them, which is

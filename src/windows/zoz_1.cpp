@@ -18,85 +18,64 @@ const QColor kConnectorGrey(128, 128, 128);
 constexpr QSize kStubSize(26, 19);
 constexpr QSize kIllustrationSize(100, 100);
 
-Picture* hiddenPicture(QWidget* parent, const QRect& place, const char* resource)
-{
-    auto* picture = new Picture(parent, place, false);
-    picture->setArtwork(QString::fromLatin1(resource));
-    picture->hide();
-    return picture;
-}
+// The hover groups of the layout table.
+enum Group { kStubs = 1, kIllustrations };
 
-Picture* stub(QWidget* parent, int top)
-{
-    return hiddenPicture(parent, QRect(QPoint(307, top), kStubSize), ":/start/stub.svg");
-}
-
-Picture* illustration(QWidget* parent, int left, const char* resource)
-{
-    return hiddenPicture(parent, QRect(QPoint(left, 104), kIllustrationSize), resource);
-}
-
-HotSpot* item(QWidget* parent, const QRect& place, const QString& label, const QString& description)
-{
-    auto* spot = new HotSpot(parent, place);
-    spot->setAccessibleName(label);
-    spot->setAccessibleDescription(description);
-    return spot;
-}
+const char* const kStub = ":/start/stub.svg";
 
 } // namespace
 
 TForm1::TForm1(Services& services)
-    : Window(services, {.name = QStringLiteral("Form1"), .clientSize = kStartWindowSize, .background = Qt::white})
-    , Image1(named(new Picture(this, QRect(0, 0, 333, 250), false), "Image1"))
-    , Image8(named(new Picture(this, QRect(333, 0, 173, 89), false), "Image8"))
-    , Shape1(named(new Shape(this, QRect(332, 249, 173, 1), Shape::Kind::Rectangle, Qt::black), "Shape1"))
-    , Shape2(named(new Shape(this, QRect(505, 85, 1, 165), Shape::Kind::Rectangle, Qt::black), "Shape2"))
-    , Image2(named(stub(this, 110), "Image2"))
-    , Image3(named(stub(this, 142), "Image3"))
-    , Image9(named(stub(this, 178), "Image9"))
-    , Image4(named(stub(this, 210), "Image4"))
-    , Image5(named(illustration(this, 376, ":/start/item_start.svg"), "Image5"))
-    , Image10(named(illustration(this, 368, ":/start/item_readme.svg"), "Image10"))
-    , Image6(named(illustration(this, 368, ":/start/item_products.svg"), "Image6"))
-    , Image7(named(illustration(this, 360, ":/start/item_exit.svg"), "Image7"))
-    , Shape3(named(new Shape(this, QRect(332, 219, 25, 1), Shape::Kind::Rectangle, kConnectorGrey, kConnectorGrey),
-                   "Shape3"))
-    , Shape4(named(new Shape(this, QRect(357, 122, 1, 91), Shape::Kind::Rectangle, kConnectorGrey, kConnectorGrey),
-                   "Shape4"))
-    , Label1(named(new TextLabel(this, QRect(360, 212, 137, 29), pixelFont(QStringLiteral("Arial"), 11),
-                                 kConnectorGrey, true),
-                   "Label1"))
-    , Label2(named(item(this, QRect(32, 104, 301, 29), QStringLiteral("uruchomienie programu"),
-                        QStringLiteral("Witamy w przewodniku! Poznaj swój komputer!")),
-                   "Label2"))
-    , Label4(named(item(this, QRect(192, 140, 141, 25), QStringLiteral("instrukcja"),
-                        QStringLiteral("Obsługa programu, wymagania sprzętowe...")),
-                   "Label4"))
-    , Label3(named(item(this, QRect(144, 176, 189, 25), QStringLiteral("inne programy"),
-                        QStringLiteral("Informacje o produktach firmy MERTIS.")),
-                   "Label3"))
-    , Label6(named(item(this, QRect(220, 208, 113, 25), QStringLiteral("zamknij"),
-                        QStringLiteral("Zakończenie pracy programu.")),
-                   "Label6"))
-    , m_items{{
-          {Label2, Image2, Image5, Label2->accessibleDescription(), 119, 91},
-          {Label4, Image3, Image10, Label4->accessibleDescription(), 151, 59},
-          {Label3, Image9, Image6, Label3->accessibleDescription(), 187, 28},
-          {Label6, Image4, Image7, Label6->accessibleDescription(), 219, 0},
-      }}
+    : Window(services, {.name = QStringLiteral("Form1"), .clientSize = kStartWindowSize, .background = Qt::white,
+                        .role = QStringLiteral("Okno startowe")})
 {
+    using namespace layout;
+    buildControls({
+        picture("Image1", {0, 0, 333, 250}, ":/start/panel.svg"),  // logo and the four item labels on orange
+        picture("Image8", {333, 0, 173, 89}, ":/start/subtitle.svg"),  // the subtitle on green
+        rectangle("Shape1", {332, 249, 173, 1}, Qt::black),  // frame lines of the white area
+        rectangle("Shape2", {505, 85, 1, 165}, Qt::black),
+        // The stubs and the illustrations lie under the items, so a lit picture never takes a click.
+        highlight("Image2", {307, 110, 26, 19}, kStub, kStubs),
+        highlight("Image3", {307, 142, 26, 19}, kStub, kStubs),
+        highlight("Image9", {307, 178, 26, 19}, kStub, kStubs),
+        highlight("Image4", {307, 210, 26, 19}, kStub, kStubs),
+        highlight("Image5", {376, 104, 100, 100}, ":/start/item_start.svg", kIllustrations),
+        highlight("Image10", {368, 104, 100, 100}, ":/start/item_readme.svg", kIllustrations),
+        highlight("Image6", {368, 104, 100, 100}, ":/start/item_products.svg", kIllustrations),
+        highlight("Image7", {360, 104, 100, 100}, ":/start/item_exit.svg", kIllustrations),
+        // The connectors from the hovered item's stub to its description.
+        rectangle("Shape3", {332, 219, 25, 1}, kConnectorGrey, kConnectorGrey).startsHidden(),
+        rectangle("Shape4", {357, 122, 1, 91}, kConnectorGrey, kConnectorGrey).startsHidden(),
+        text("Label1", {360, 212, 137, 29}, {.pixels = 11, .colour = kConnectorGrey, .wordWrap = true}),
+        hotSpot("Label2", {32, 104, 301, 29}, QStringLiteral("uruchomienie programu"),
+                QStringLiteral("Witamy w przewodniku! Poznaj swój komputer!")),
+        hotSpot("Label4", {192, 140, 141, 25}, QStringLiteral("instrukcja"),
+                QStringLiteral("Obsługa programu, wymagania sprzętowe...")),
+        hotSpot("Label3", {144, 176, 189, 25}, QStringLiteral("inne programy"),
+                QStringLiteral("Informacje o produktach firmy MERTIS.")),
+        hotSpot("Label6", {220, 208, 113, 25}, QStringLiteral("zamknij"),
+                QStringLiteral("Zakończenie pracy programu.")),
+    });
+    m_connector = control<Shape>("Shape3");
+    m_drop = control<Shape>("Shape4");
+    m_description = control<TextLabel>("Label1");
+    // Each item with its stub and illustration, and where the connectors run for it.
+    const std::array<std::pair<const char*, int>, 4> items = {{
+        {"Label2", 91}, {"Label4", 59}, {"Label3", 28}, {"Label6", 0}}};
+    const std::array<int, 4> connectorTops = {119, 151, 187, 219};
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        auto* spot = control<HotSpot>(items[i].first);
+        m_items[i] = {spot, group(kStubs)[i], group(kIllustrations)[i], spot->accessibleDescription(),
+                      connectorTops[i], items[i].second};
+    }
     // Only this window follows the system's DPI; the others keep their pixel sizes.
     setFixedSize(scaledStartWindowSize(services.display->logicalDpi()));
-    Image1->setArtwork(QStringLiteral(":/start/panel.svg"));
-    Image8->setArtwork(QStringLiteral(":/start/subtitle.svg"));
-    Shape3->hide();
-    Shape4->hide();
 
-    connect(Label2, &HotSpot::clicked, this, [this] { guarded([this] { Label2Click(); }); });
-    connect(Label4, &HotSpot::clicked, this, [this] { guarded([this] { Label4Click(); }); });
-    connect(Label3, &HotSpot::clicked, this, [this] { guarded([this] { Label3Click(); }); });
-    connect(Label6, &HotSpot::clicked, this, [this] { guarded([this] { Label6Click(); }); });
+    onClick("Label2", &TForm1::Label2Click);
+    onClick("Label4", &TForm1::Label4Click);
+    onClick("Label3", &TForm1::Label3Click);
+    onClick("Label6", &TForm1::Label6Click);
     declareHoverRules();
     FormCreate();
 }
@@ -111,8 +90,7 @@ void TForm1::FormCreate()
 }
 
 // An item lights its stub and its illustration and puts out the other three of each; the
-// two panels and the window's own white area put everything out. The stubs and the
-// illustrations lie under the items, so a lit picture never takes a click.
+// two panels and the window's own white area put everything out.
 void TForm1::declareHoverRules()
 {
     auto othersThan = [this](auto member, const Item* lit) {
@@ -133,8 +111,7 @@ void TForm1::declareHoverRules()
     std::vector<PutOut> everything = othersThan(&Item::stub, nullptr);
     const std::vector<PutOut> illustrations = othersThan(&Item::illustration, nullptr);
     everything.insert(everything.end(), illustrations.begin(), illustrations.end());
-    for (QWidget* background : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image8),
-                                static_cast<QWidget*>(this)})
+    for (QWidget* background : {control<QWidget>("Image1"), control<QWidget>("Image8"), static_cast<QWidget*>(this)})
         rules.push_back({.spot = background, .putsOut = everything, .then = [this] { hoverBackground(); }});
     setHoverRules(std::move(rules), nullptr);
 }
@@ -143,19 +120,19 @@ void TForm1::declareHoverRules()
 // description sits at its own height, so its horizontal connector alone reaches it.
 void TForm1::hoverItem(const Item& item)
 {
-    Label1->setText(item.description);
-    Shape3->move(Shape3->x(), item.connectorTop);
+    m_description->setText(item.description);
+    m_connector->move(m_connector->x(), item.connectorTop);
     if (item.drop > 0)
-        Shape4->setGeometry(Shape4->x(), item.connectorTop, Shape4->width(), item.drop);
-    setShown(Shape3, true);
-    setShown(Shape4, item.drop > 0);
+        m_drop->setGeometry(m_drop->x(), item.connectorTop, m_drop->width(), item.drop);
+    setShown(m_connector, true);
+    setShown(m_drop, item.drop > 0);
 }
 
 void TForm1::hoverBackground()
 {
-    Label1->clear();
-    setShown(Shape3, false);
-    setShown(Shape4, false);
+    m_description->clear();
+    setShown(m_connector, false);
+    setShown(m_drop, false);
 }
 
 void TForm1::Label2Click()
@@ -207,7 +184,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
             services().termination->request();
         return;
     }
-    event->ignore();
+    Window::keyPressEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

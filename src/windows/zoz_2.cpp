@@ -24,7 +24,8 @@ const QColor kBackdropGrey(128, 128, 128);
 } // namespace
 
 TForm2::TForm2(Services& services)
-    : Window(services, {.name = QStringLiteral("Form2"), .background = Qt::black})
+    : Window(services, {.name = QStringLiteral("Form2"), .background = Qt::black,
+                        .role = QStringLiteral("Wprowadzenie")})
     , Image1(named(new Picture(this, QRect(QPoint(0, 0), kStillSize), false), "Image1"))
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form2.MediaPlayer1"), this))
     , Timer1(named(new QTimer(this), "Timer1"))

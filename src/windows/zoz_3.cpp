@@ -21,33 +21,14 @@ namespace {
 
 const QString kMusicHint = QStringLiteral("Filmy - podkład muzyczny");
 const QString kNarrationHint = QStringLiteral("Filmy - komentarz lektorski");
-constexpr QSize kBulletSize(13, 13);
+const char* const kBullet = ":/menu/bullet_lit.svg";
 constexpr QRect kFilmModeIcon(636, 18, 17, 19);
 // One period of the film strip slides past in a little over fifteen seconds.
 constexpr QSize kFilmStripPeriod(384, 90);
 constexpr int kFilmStripFrameMilliseconds = 40;
 
-Picture* lit(QWidget* parent, const QRect& place, const char* resource)
-{
-    auto* picture = new Picture(parent, place, false);
-    picture->setArtwork(QString::fromLatin1(resource));
-    picture->hide();
-    return picture;
-}
-
-Picture* bullet(QWidget* parent, int left, int top)
-{
-    return lit(parent, QRect(QPoint(left, top), kBulletSize), ":/menu/bullet_lit.svg");
-}
-
-HotSpot* spot(QWidget* parent, const QRect& place, const QString& name, const QString& description,
-              const QString& toolTip = {})
-{
-    auto* hotSpot = new HotSpot(parent, place, toolTip);
-    hotSpot->setAccessibleName(name);
-    hotSpot->setAccessibleDescription(description);
-    return hotSpot;
-}
+// The hover groups of the layout table.
+enum Group { kBullets = 1, kIcons, kLitFilmModes };
 
 const QString kCredits = QStringLiteral("ZETRON 1.0\nM. Dąbrowiecki\nE. Lisowska-Grad\nJ. Orzechowski");
 
@@ -55,128 +36,115 @@ const QString kCredits = QStringLiteral("ZETRON 1.0\nM. Dąbrowiecki\nE. Lisowsk
 
 TForm3::TForm3(Services& services)
     : Window(services, {.name = QStringLiteral("Form3"), .clientSize = QSize(790, 590), .background = QColor(0, 128, 0),
-                        .stayOnTop = true})
-    , Image24(named(new Picture(this, QRect(0, 0, 790, 468), false), "Image24"))
-    , Image1(named(new Picture(this, QRect(0, 468, 790, 122), false), "Image1"))
-    , Image25(named(new Animation(this, QRect(486, 500, 304, 90),
-                                  artwork(QStringLiteral(":/menu/filmstrip.svg"), kFilmStripPeriod),
-                                  kFilmStripFrameMilliseconds),
-                    "Image25"))
-    , Image2(named(lit(this, QRect(673, 17, 21, 20), ":/menu/lit_help.svg"), "Image2"))
-    , Image3(named(lit(this, QRect(710, 18, 22, 19), ":/menu/lit_about.svg"), "Image3"))
-    , Image4(named(lit(this, QRect(747, 19, 24, 17), ":/menu/lit_exit.svg"), "Image4"))
-    , Image5(named(bullet(this, 485, 143), "Image5"))
-    , Image6(named(bullet(this, 500, 181), "Image6"))
-    , Image7(named(bullet(this, 514, 223), "Image7"))
-    , Image8(named(bullet(this, 520, 264), "Image8"))
-    , Image9(named(bullet(this, 520, 302), "Image9"))
-    , Image10(named(bullet(this, 514, 343), "Image10"))
-    , Image11(named(bullet(this, 502, 384), "Image11"))
-    , Image14(named(bullet(this, 481, 421), "Image14"))
-    , Image26(named(bullet(this, 27, 487), "Image26"))
-    , Image12(named(bullet(this, 26, 521), "Image12"))
-    , Image13(named(bullet(this, 26, 555), "Image13"))
-    , Image28(named(lit(this, kFilmModeIcon, ":/menu/film_music.svg"), "Image28"))
-    , Image29(named(lit(this, kFilmModeIcon, ":/menu/film_music_lit.svg"), "Image29"))
-    , Image30(named(lit(this, kFilmModeIcon, ":/menu/film_voice.svg"), "Image30"))
-    , Image31(named(lit(this, kFilmModeIcon, ":/menu/film_voice_lit.svg"), "Image31"))
-    , Label13(named(new TextLabel(this, QRect(294, 163, 179, 37), pixelFont(QStringLiteral("Arial"), 9), Qt::black,
-                                  true),
-                    "Label13"))
-    , Label16(named(new TextLabel(this, QRect(700, 408, 93, 65), pixelFont(QStringLiteral("Arial"), 11), Qt::black,
-                                  true),
-                    "Label16"))
-    , Label15(named(new HotSpot(this, QRect(36, 92, 69, 21)), "Label15"))
-    , Label4(named(spot(this, QRect(481, 138, 232, 21), QStringLiteral("historia komputerów"),
-                        QStringLiteral("Pierwsze maszyny liczące i pierwsze układy scalone. Komputery 8-bitowe "
-                                       "oraz standard IBM PC...")),
-                   "Label4"))
-    , Label5(named(spot(this, QRect(495, 177, 258, 21), QStringLiteral("wnętrze komputera PC"),
-                        QStringLiteral("Co kryje w swoim wnętrzu komputer PC? Płyta główna, pamięć operacyjna, "
-                                       "procesor...")),
-                   "Label5"))
-    , Label6(named(spot(this, QRect(515, 219, 190, 20), QStringLiteral("klawiatura i mysz"),
-                        QStringLiteral("Kilka słów o podstawowych urządzeniach peryferyjnych: myszy i klawiaturze.")),
-                   "Label6"))
-    , Label7(named(spot(this, QRect(519, 259, 106, 20), QStringLiteral("monitor"),
-                        QStringLiteral("Monitory CRT i wyświetlacze LCD: charakterystyka i budowa wewnętrzna tych "
-                                       "urządzeń.")),
-                   "Label7"))
-    , Label8(named(spot(this, QRect(519, 298, 194, 20), QStringLiteral("drukarka i skaner"),
-                        QStringLiteral("Opis urządzeń, dzięki którym możemy wprowadzić lub wyprowadzić grafikę i "
-                                       "tekst z komputera.")),
-                   "Label8"))
-    , Label9(named(spot(this, QRect(511, 341, 194, 20), QStringLiteral("pamięci masowe"),
-                        QStringLiteral("Historia pamięci masowych. Budowa wewnętrzna dysku twardego. Dyskietki, "
-                                       "dyski CD-ROM i DVD, dyski ZIP...")),
-                   "Label9"))
-    , Label10(named(spot(this, QRect(496, 382, 145, 19), QStringLiteral("multimedia"),
-                         QStringLiteral("Multimedialne dodatki sprzętowe: mikrofon, zestaw głośnikowy, joystick, "
-                                        "gamepad...")),
-                    "Label10"))
-    , Label18(named(spot(this, QRect(480, 416, 201, 25), QStringLiteral("system operacyjny"),
-                         QStringLiteral("Rola i zadania systemu operacyjnego. Charakterystyka i sposób obsługi "
-                                        "systemu Windows.")),
-                    "Label18"))
-    , Label14(named(spot(this, QRect(26, 483, 95, 20), QStringLiteral("indeks"),
-                         QStringLiteral("Wykaz, pozwalający na szybkie wyszukanie w treści przewodnika niektórych "
-                                        "zagadnień.")),
-                    "Label14"))
-    , Label11(named(spot(this, QRect(24, 518, 105, 18), QStringLiteral("słownik"),
-                         QStringLiteral("Objaśnienia kilkuset terminów związanych z budową komputera i jego "
-                                        "oprogramowaniem.")),
-                    "Label11"))
-    , Label12(named(spot(this, QRect(26, 552, 71, 18), QStringLiteral("quiz"),
-                         QStringLiteral("Krótki test wiadomości zdobytych podczas pracy z przewodnikiem ZETRON.")),
-                    "Label12"))
-    , Label1(named(spot(this, QRect(669, 10, 30, 33), QStringLiteral("Pomoc"),
-                        QStringLiteral("Otwiera pomoc przewodnika."), QStringLiteral("Pomoc")),
-                   "Label1"))
-    , Label2(named(spot(this, QRect(705, 10, 32, 33), QStringLiteral("O programie"),
-                        QStringLiteral("Pokazuje informacje o przewodniku i jego autorach."),
-                        QStringLiteral("O programie")),
-                   "Label2"))
-    , Label3(named(spot(this, QRect(746, 10, 29, 33), QStringLiteral("Zamknij program"),
-                        QStringLiteral("Kończy pracę przewodnika."), QStringLiteral("Zamknij program")),
-                   "Label3"))
-    , Label17(named(spot(this, QRect(629, 10, 30, 33), QStringLiteral("Filmy"), kMusicHint), "Label17"))
+                        .stayOnTop = true, .role = QStringLiteral("Menu główne")})
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form3.MediaPlayer1"), this))
     , m_cues(MediaPlayer1, *services.folder, content::CueTable::MainMenu, &m_latch)
-    , m_items{{
-          {Label4, Image5, Label4->accessibleDescription()},
-          {Label5, Image6, Label5->accessibleDescription()},
-          {Label6, Image7, Label6->accessibleDescription()},
-          {Label7, Image8, Label7->accessibleDescription()},
-          {Label8, Image9, Label8->accessibleDescription()},
-          {Label9, Image10, Label9->accessibleDescription()},
-          {Label10, Image11, Label10->accessibleDescription()},
-          {Label18, Image14, Label18->accessibleDescription()},
-          {Label14, Image26, Label14->accessibleDescription()},
-          {Label11, Image12, Label11->accessibleDescription()},
-          {Label12, Image13, Label12->accessibleDescription()},
-      }}
 {
-    Image24->setArtwork(QStringLiteral(":/menu/top.svg"));
-    Image1->setArtwork(QStringLiteral(":/menu/bottom.svg"));
-    Label16->setText(kCredits);
-    Label16->hide();
-    // The title hides its one secret under the ordinary cursor.
-    Label15->setCursor(Qt::ArrowCursor);
-    Label16->installEventFilter(this);
+    using namespace layout;
+    const TextLook description{.pixels = 9, .wordWrap = true};
+    buildControls({
+        picture("Image24", {0, 0, 790, 468}, ":/menu/top.svg"),  // logo, title, a PC, the chapters, the icons
+        picture("Image1", {0, 468, 790, 122}, ":/menu/bottom.svg"),  // index, dictionary and quiz on green
+    });
+    // The film strip slides over the bottom background, under every lit picture.
+    m_filmStrip = named(new Animation(this, QRect(486, 500, 304, 90),
+                                      artwork(QStringLiteral(":/menu/filmstrip.svg"), kFilmStripPeriod),
+                                      kFilmStripFrameMilliseconds),
+                        "Image25");
+    buildControls({
+        highlight("Image2", {673, 17, 21, 20}, ":/menu/lit_help.svg", kIcons),
+        highlight("Image3", {710, 18, 22, 19}, ":/menu/lit_about.svg", kIcons),
+        highlight("Image4", {747, 19, 24, 17}, ":/menu/lit_exit.svg", kIcons),
+        highlight("Image5", {485, 143, 13, 13}, kBullet, kBullets),
+        highlight("Image6", {500, 181, 13, 13}, kBullet, kBullets),
+        highlight("Image7", {514, 223, 13, 13}, kBullet, kBullets),
+        highlight("Image8", {520, 264, 13, 13}, kBullet, kBullets),
+        highlight("Image9", {520, 302, 13, 13}, kBullet, kBullets),
+        highlight("Image10", {514, 343, 13, 13}, kBullet, kBullets),
+        highlight("Image11", {502, 384, 13, 13}, kBullet, kBullets),
+        highlight("Image14", {481, 421, 13, 13}, kBullet, kBullets),
+        highlight("Image26", {27, 487, 13, 13}, kBullet, kBullets),
+        highlight("Image12", {26, 521, 13, 13}, kBullet, kBullets),
+        highlight("Image13", {26, 555, 13, 13}, kBullet, kBullets),
+        highlight("Image28", kFilmModeIcon, ":/menu/film_music.svg"),
+        highlight("Image29", kFilmModeIcon, ":/menu/film_music_lit.svg", kLitFilmModes),
+        highlight("Image30", kFilmModeIcon, ":/menu/film_voice.svg"),
+        highlight("Image31", kFilmModeIcon, ":/menu/film_voice_lit.svg", kLitFilmModes),
+        text("Label13", {294, 163, 179, 37}, description),
+        text("Label16", {700, 408, 93, 65}, {.pixels = 11, .wordWrap = true}).startsHidden(),
+        hotSpot("Label15", {36, 92, 69, 21}),
+        hotSpot("Label4", {481, 138, 232, 21}, QStringLiteral("historia komputerów"),
+                QStringLiteral("Pierwsze maszyny liczące i pierwsze układy scalone. Komputery 8-bitowe oraz standard "
+                               "IBM PC...")),
+        hotSpot("Label5", {495, 177, 258, 21}, QStringLiteral("wnętrze komputera PC"),
+                QStringLiteral("Co kryje w swoim wnętrzu komputer PC? Płyta główna, pamięć operacyjna, procesor...")),
+        hotSpot("Label6", {515, 219, 190, 20}, QStringLiteral("klawiatura i mysz"),
+                QStringLiteral("Kilka słów o podstawowych urządzeniach peryferyjnych: myszy i klawiaturze.")),
+        hotSpot("Label7", {519, 259, 106, 20}, QStringLiteral("monitor"),
+                QStringLiteral("Monitory CRT i wyświetlacze LCD: charakterystyka i budowa wewnętrzna tych urządzeń.")),
+        hotSpot("Label8", {519, 298, 194, 20}, QStringLiteral("drukarka i skaner"),
+                QStringLiteral("Opis urządzeń, dzięki którym możemy wprowadzić lub wyprowadzić grafikę i tekst z "
+                               "komputera.")),
+        hotSpot("Label9", {511, 341, 194, 20}, QStringLiteral("pamięci masowe"),
+                QStringLiteral("Historia pamięci masowych. Budowa wewnętrzna dysku twardego. Dyskietki, dyski CD-ROM i "
+                               "DVD, dyski ZIP...")),
+        hotSpot("Label10", {496, 382, 145, 19}, QStringLiteral("multimedia"),
+                QStringLiteral("Multimedialne dodatki sprzętowe: mikrofon, zestaw głośnikowy, joystick, gamepad...")),
+        hotSpot("Label18", {480, 416, 201, 25}, QStringLiteral("system operacyjny"),
+                QStringLiteral("Rola i zadania systemu operacyjnego. Charakterystyka i sposób obsługi systemu Windows.")),
+        hotSpot("Label14", {26, 483, 95, 20}, QStringLiteral("indeks"),
+                QStringLiteral("Wykaz, pozwalający na szybkie wyszukanie w treści przewodnika niektórych zagadnień.")),
+        hotSpot("Label11", {24, 518, 105, 18}, QStringLiteral("słownik"),
+                QStringLiteral("Objaśnienia kilkuset terminów związanych z budową komputera i jego oprogramowaniem.")),
+        hotSpot("Label12", {26, 552, 71, 18}, QStringLiteral("quiz"),
+                QStringLiteral("Krótki test wiadomości zdobytych podczas pracy z przewodnikiem ZETRON.")),
+        hotSpot("Label1", {669, 10, 30, 33}, QStringLiteral("Pomoc"), QStringLiteral("Otwiera pomoc przewodnika."),
+                QStringLiteral("Pomoc")),
+        hotSpot("Label2", {705, 10, 32, 33}, QStringLiteral("O programie"),
+                QStringLiteral("Pokazuje informacje o przewodniku i jego autorach."), QStringLiteral("O programie")),
+        hotSpot("Label3", {746, 10, 29, 33}, QStringLiteral("Zamknij program"),
+                QStringLiteral("Kończy pracę przewodnika."), QStringLiteral("Zamknij program")),
+        hotSpot("Label17", {629, 10, 30, 33}, QStringLiteral("Filmy"), kMusicHint),
+    });
+    m_topBackground = control<Picture>("Image24");
+    m_bottomBackground = control<Picture>("Image1");
+    m_musicMode = control<Picture>("Image28");
+    m_musicModeLit = control<Picture>("Image29");
+    m_narrationMode = control<Picture>("Image30");
+    m_narrationModeLit = control<Picture>("Image31");
+    m_systemBullet = control<Picture>("Image14");
+    m_indexBullet = control<Picture>("Image26");
+    m_description = control<TextLabel>("Label13");
+    m_credits = control<TextLabel>("Label16");
+    m_filmModeButton = control<HotSpot>("Label17");
 
-    // Each chapter of the catalogue names the item that opens it.
-    for (const content::Chapter& chapter : content::chapters()) {
-        auto* item = findChild<HotSpot*>(QLatin1String(chapter.menuItem));
-        connect(item, &HotSpot::clicked, this, [this, &chapter] { guarded([this, &chapter] { openChapter(chapter); }); });
+    // Each menu item lights the bullet before it; the chapters' items are named by the catalogue.
+    const std::pair<const char*, const char*> items[] = {
+        {"Label4", "Image5"},  {"Label5", "Image6"},  {"Label6", "Image7"},   {"Label7", "Image8"},
+        {"Label8", "Image9"},  {"Label9", "Image10"}, {"Label10", "Image11"}, {"Label18", "Image14"},
+        {"Label14", "Image26"}, {"Label11", "Image12"}, {"Label12", "Image13"},
+    };
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        auto* spot = control<HotSpot>(items[i].first);
+        m_items[i] = {spot, control<Picture>(items[i].second), spot->accessibleDescription()};
     }
-    connect(Label14, &HotSpot::clicked, this, [this] { guarded([this] { Label14Click(); }); });
-    connect(Label11, &HotSpot::clicked, this, [this] { guarded([this] { Label11Click(); }); });
-    connect(Label12, &HotSpot::clicked, this, [this] { guarded([this] { Label12Click(); }); });
-    connect(Label1, &HotSpot::clicked, this, [this] { guarded([this] { Label1Click(); }); });
-    connect(Label2, &HotSpot::clicked, this, [this] { guarded([this] { Label2Click(); }); });
-    connect(Label3, &HotSpot::clicked, this, [this] { guarded([this] { Label3Click(); }); });
-    connect(Label17, &HotSpot::clicked, this, [this] { guarded([this] { Label17Click(); }); });
-    connect(Label15, &HotSpot::doubleClicked, Label16, &QWidget::show);
+
+    m_credits->setText(kCredits);
+    m_credits->installEventFilter(this);
+    // The title hides its one secret under the ordinary cursor.
+    auto* title = control<HotSpot>("Label15");
+    title->setCursor(Qt::ArrowCursor);
+    connect(title, &HotSpot::doubleClicked, m_credits, &QWidget::show);
+
+    for (const content::Chapter& chapter : content::chapters())
+        onClick(chapter.menuItem, [this, &chapter] { openChapter(chapter); });
+    onClick("Label14", &TForm3::Label14Click);
+    onClick("Label11", &TForm3::Label11Click);
+    onClick("Label12", &TForm3::Label12Click);
+    onClick("Label1", &TForm3::Label1Click);
+    onClick("Label2", &TForm3::Label2Click);
+    onClick("Label3", &TForm3::Label3Click);
+    onClick("Label17", &TForm3::Label17Click);
 
     declareHoverRules();
 }
@@ -184,13 +152,17 @@ TForm3::TForm3(Services& services)
 void TForm3::Start_2()
 {
     Form2->setEnabled(false);
-    for (Picture* picture : {Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10, Image11,
-                             Image12, Image13})
-        setShown(picture, false);
+    for (int lit : {kIcons, kBullets}) {
+        for (Picture* picture : group(lit)) {
+            // The bullets of "system operacyjny" and of the index stay as they were left.
+            if (picture != m_systemBullet && picture != m_indexBullet)
+                setShown(picture, false);
+        }
+    }
     m_latch.clear();
     m_filmMode = 0;
-    Label17->setToolTip(kMusicHint);
-    Label17->setAccessibleDescription(kMusicHint);
+    m_filmModeButton->setToolTip(kMusicHint);
+    m_filmModeButton->setAccessibleDescription(kMusicHint);
 }
 
 void TForm3::Zerowanie()
@@ -208,14 +180,10 @@ void TForm3::Dzwiek(const QString& name)
 // film-mode button lights its current icon; the backgrounds put out every lit picture.
 void TForm3::declareHoverRules()
 {
-    const std::vector<Picture*> bullets = {Image5, Image6, Image7, Image8, Image9, Image10,
-                                           Image11, Image14, Image26, Image12, Image13};
-    const std::vector<Picture*> icons = {Image2, Image3, Image4};
-    const std::vector<Picture*> litFilmModes = {Image29, Image31};
-    auto except = [](std::initializer_list<std::vector<Picture*>> groups, const Picture* kept) {
+    auto except = [this](std::initializer_list<int> groups, const Picture* kept) {
         std::vector<PutOut> out;
-        for (const auto& group : groups) {
-            for (Picture* picture : group) {
+        for (int number : groups) {
+            for (Picture* picture : group(number)) {
                 if (picture != kept)
                     out.push_back({picture});
             }
@@ -225,25 +193,32 @@ void TForm3::declareHoverRules()
 
     std::vector<HoverRule> rules;
     for (const Item& item : m_items) {
-        rules.push_back({.spot = item.spot, .lights = item.bullet, .putsOut = except({bullets, icons}, item.bullet),
+        rules.push_back({.spot = item.spot, .lights = item.bullet, .putsOut = except({kBullets, kIcons}, item.bullet),
                          .then = [this, &item] { hoverItem(item); }});
     }
-    const std::pair<HotSpot*, Picture*> iconPictures[] = {{Label1, Image2}, {Label2, Image3}, {Label3, Image4}};
-    for (const auto& [icon, picture] : iconPictures) {
-        rules.push_back({.spot = icon, .lights = picture, .putsOut = except({bullets, icons, litFilmModes}, picture),
+    const std::pair<const char*, const char*> iconPictures[] = {
+        {"Label1", "Image2"}, {"Label2", "Image3"}, {"Label3", "Image4"}};
+    for (const auto& [icon, lit] : iconPictures) {
+        Picture* picture = control<Picture>(lit);
+        rules.push_back({.spot = control<HotSpot>(icon), .lights = picture,
+                         .putsOut = except({kBullets, kIcons, kLitFilmModes}, picture),
                          .clearsLatch = true, .then = [this] { clearDescription(); }});
     }
     // The film-mode button leaves the bullet of "system operacyjny" as it is: the pointer
     // never reaches the button from there without crossing the background.
-    std::vector<PutOut> filmModeOut = except({icons}, nullptr);
-    for (Picture* picture : {Image5, Image6, Image7, Image8, Image9, Image10, Image11, Image12, Image13, Image26})
-        filmModeOut.push_back({picture});
-    rules.push_back({.spot = Label17, .putsOut = filmModeOut, .clearsLatch = true,
+    std::vector<PutOut> filmModeOut = except({kIcons}, nullptr);
+    for (Picture* picture : group(kBullets)) {
+        if (picture != m_systemBullet)
+            filmModeOut.push_back({picture});
+    }
+    rules.push_back({.spot = m_filmModeButton, .putsOut = filmModeOut, .clearsLatch = true,
                      .then = [this] { hoverFilmMode(); }});
-    rules.push_back({.spot = Label17, .lights = Image29, .lightsWhen = [this] { return m_filmMode == 0; }});
-    rules.push_back({.spot = Label17, .lights = Image31, .lightsWhen = [this] { return m_filmMode == 1; }});
-    for (Picture* background : {Image24, Image1}) {
-        rules.push_back({.spot = background, .putsOut = except({bullets, icons, litFilmModes}, nullptr),
+    rules.push_back(
+        {.spot = m_filmModeButton, .lights = m_musicModeLit, .lightsWhen = [this] { return m_filmMode == 0; }});
+    rules.push_back(
+        {.spot = m_filmModeButton, .lights = m_narrationModeLit, .lightsWhen = [this] { return m_filmMode == 1; }});
+    for (Picture* background : {m_topBackground, m_bottomBackground}) {
+        rules.push_back({.spot = background, .putsOut = except({kBullets, kIcons, kLitFilmModes}, nullptr),
                          .clearsLatch = true, .then = [this] { clearDescription(); }});
     }
     setHoverRules(std::move(rules), &m_latch);
@@ -251,22 +226,22 @@ void TForm3::declareHoverRules()
 
 void TForm3::hoverItem(const Item& item)
 {
-    Label13->setText(item.description);
+    m_description->setText(item.description);
     m_cues.playOnce(QStringLiteral("swiatlo"));
 }
 
 void TForm3::hoverFilmMode()
 {
     const QString& hint = m_filmMode == 0 ? kMusicHint : kNarrationHint;
-    Label17->setToolTip(hint);
-    Label17->setAccessibleDescription(hint);
+    m_filmModeButton->setToolTip(hint);
+    m_filmModeButton->setAccessibleDescription(hint);
     clearDescription();
 }
 
 void TForm3::clearDescription()
 {
-    if (!Label13->text().isEmpty())
-        Label13->clear();
+    if (!m_description->text().isEmpty())
+        m_description->clear();
 }
 
 void TForm3::openChapter(const content::Chapter& chapter)
@@ -281,7 +256,7 @@ void TForm3::Label14Click()
 {
     m_latch.clear();
     Dzwiek(QStringLiteral("listwa"));
-    setShown(Image26, false);
+    setShown(m_indexBullet, false);
     Form6->Start_Indeks(m_filmMode);
     Form6->Odswierz_Tabele1();
     Form6->showWindow();
@@ -335,18 +310,18 @@ void TForm3::Label17Click()
 void TForm3::showFilmModeIcons()
 {
     const bool music = m_filmMode == 0;
-    setShown(Image28, music);
-    setShown(Image29, music);
-    setShown(Image30, !music);
-    setShown(Image31, !music);
+    setShown(m_musicMode, music);
+    setShown(m_musicModeLit, music);
+    setShown(m_narrationMode, !music);
+    setShown(m_narrationModeLit, !music);
 }
 
 // The credits go away on a click or a double-click.
 bool TForm3::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Label16 &&
+    if (watched == m_credits &&
         (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick)) {
-        Label16->hide();
+        m_credits->hide();
         return true;
     }
     return Window::eventFilter(watched, event);

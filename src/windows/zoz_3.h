@@ -61,49 +61,22 @@ private:
     int m_filmMode = 0;
     CueLatch m_latch;
 
-    // Controls, bottom to top.
-    Picture* Image24;    // top background: logo, title, a PC, the chapters, the icons
-    Picture* Image1;     // bottom background: index, dictionary and quiz on green
-    Animation* Image25;  // looping animation
-    Picture* Image2;     // lit help icon
-    Picture* Image3;     // lit about icon
-    Picture* Image4;     // lit exit icon
-    Picture* Image5;     // lit bullet: historia komputerów
-    Picture* Image6;     // lit bullet: wnętrze komputera PC
-    Picture* Image7;     // lit bullet: klawiatura i mysz
-    Picture* Image8;     // lit bullet: monitor
-    Picture* Image9;     // lit bullet: drukarka i skaner
-    Picture* Image10;    // lit bullet: pamięci masowe
-    Picture* Image11;    // lit bullet: multimedia
-    Picture* Image14;    // lit bullet: system operacyjny
-    Picture* Image26;    // lit bullet: indeks
-    Picture* Image12;    // lit bullet: słownik
-    Picture* Image13;    // lit bullet: quiz
-    Picture* Image28;    // film mode 0 (music), normal
-    Picture* Image29;    // film mode 0 (music), lit
-    Picture* Image30;    // film mode 1 (narration), normal
-    Picture* Image31;    // film mode 1 (narration), lit
-    TextLabel* Label13;  // the hovered item's description
-    TextLabel* Label16;  // credits, shown by a double-click on the title
-    HotSpot* Label15;    // the title: a double-click shows the credits
-    HotSpot* Label4;     // historia komputerów
-    HotSpot* Label5;     // wnętrze komputera PC
-    HotSpot* Label6;     // klawiatura i mysz
-    HotSpot* Label7;     // monitor
-    HotSpot* Label8;     // drukarka i skaner
-    HotSpot* Label9;     // pamięci masowe
-    HotSpot* Label10;    // multimedia
-    HotSpot* Label18;    // system operacyjny
-    HotSpot* Label14;    // indeks
-    HotSpot* Label11;    // słownik
-    HotSpot* Label12;    // quiz
-    HotSpot* Label1;     // help icon
-    HotSpot* Label2;     // about icon
-    HotSpot* Label3;     // exit icon
-    HotSpot* Label17;    // film-mode button
+    // The controls the code reads; the rest are reached through the layout table.
+    Picture* m_topBackground = nullptr;    // Image24: logo, title, a PC, the chapters, the icons
+    Picture* m_bottomBackground = nullptr; // Image1: index, dictionary and quiz on green
+    Animation* m_filmStrip = nullptr;      // Image25: the looping film strip
+    Picture* m_systemBullet = nullptr;     // Image14: lit bullet of "system operacyjny"
+    Picture* m_indexBullet = nullptr;      // Image26: lit bullet of "indeks"
+    Picture* m_musicMode = nullptr;        // Image28: film mode 0 (music), normal
+    Picture* m_musicModeLit = nullptr;     // Image29: ... lit
+    Picture* m_narrationMode = nullptr;    // Image30: film mode 1 (narration), normal
+    Picture* m_narrationModeLit = nullptr; // Image31: ... lit
+    TextLabel* m_description = nullptr;    // Label13: the hovered item's description
+    TextLabel* m_credits = nullptr;        // Label16: credits, shown by a double-click on the title
+    HotSpot* m_filmModeButton = nullptr;   // Label17
     MediaPlayer* MediaPlayer1; // cue player
     CuePlayer m_cues;
-    std::array<Item, 11> m_items;
+    std::array<Item, 11> m_items{};
 };
 
 } // namespace zetron

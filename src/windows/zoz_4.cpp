@@ -9,9 +9,11 @@
 #include "platform/Fonts.h"
 #include "platform/richtext/PageFormat.h"
 #include "printing/Printing.h"
+#include "zoz_3.h"
 #include "zoz_6.h"
 #include "zoz_7.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <stdexcept>
@@ -22,32 +24,14 @@ namespace {
 
 const QColor kGrey(128, 128, 128);
 
-// Positions of the section links and their bullets, in label order Label7 .. Label14.
-struct LinkPlace {
-    QRect link;
-    QPoint bullet;
-};
-constexpr std::array<LinkPlace, 8> kLinkPlaces = {{
-    {{37, 525, 136, 13}, {22, 527}},   // Label7,  Image16
-    {{197, 526, 132, 13}, {184, 527}}, // Label8,  Image17
-    {{37, 540, 121, 13}, {22, 542}},   // Label9,  Image18
-    {{197, 541, 132, 13}, {184, 542}}, // Label10, Image19
-    {{37, 554, 121, 13}, {22, 557}},   // Label11, Image20
-    {{197, 556, 140, 13}, {184, 557}}, // Label12, Image21
-    {{37, 570, 124, 13}, {22, 572}},   // Label13, Image22
-    {{197, 572, 132, 13}, {184, 572}}, // Label14, Image23
-}};
+// The hover groups of the layout table.
+enum Group { kButtons = 1, kBullets };
+
 const QRect kPanelArea(18, 523, 320, 67);
+const char* const kBullet = ":/viewer/bullet.svg";
 
-Picture* highlight(QWidget* parent, const QRect& place, const char* resource)
-{
-    auto* picture = new Picture(parent, place, true);
-    picture->setArtwork(QString::fromLatin1(resource));
-    picture->hide();
-    return picture;
-}
-
-QImage sectionPanelImage(const content::Chapter& chapter)
+// A chapter's section panel: the names of its sections where the links lie over them.
+QImage sectionPanelImage(const content::Chapter& chapter, const std::array<HotSpot*, 8>& links)
 {
     QImage panel = artwork(QStringLiteral(":/viewer/panel.svg"), kPanelArea.size());
     if (panel.isNull())
@@ -59,111 +43,139 @@ QImage sectionPanelImage(const content::Chapter& chapter)
         const content::SectionLink& section = chapter.links[index];
         if (!section.name)
             continue;
-        const QRect place = kLinkPlaces[index].link.translated(-kPanelArea.topLeft());
+        const QRect place = links[index]->geometry().translated(-kPanelArea.topLeft());
         painter.drawText(place.adjusted(0, -1, 40, 1), Qt::AlignLeft | Qt::AlignVCenter,
                          QString::fromUtf8(section.name));
     }
     return panel;
 }
 
-Picture* hiddenPanel(QWidget* parent)
+// The chapter's name as the main menu's item says it, with a capital letter.
+QString chapterName(const content::Chapter& chapter)
 {
-    auto* panel = new Picture(parent, kPanelArea, true);
-    panel->hide();
-    return panel;
-}
-
-Shape* cover(QWidget* parent, int left, int top)
-{
-    return new Shape(parent, QRect(left, top, 33, 33), Shape::Kind::Disc, kGrey);
+    QString name = Form3 ? Form3->findChild<QWidget*>(QLatin1String(chapter.menuItem))->accessibleName()
+                         : chapter.titleText().toLower();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
 }
 
 } // namespace
 
 TForm4::TForm4(Services& services)
     : Window(services, {.name = QStringLiteral("Form4"), .clientSize = QSize(790, 590), .background = kGrey,
-                        .stayOnTop = true})
-    , Image1(named(new Picture(this, QRect(0, 0, 790, 590), true), "Image1"))
-    , Image2(named(new Picture(this, QRect(429, 54, 359, 449), true), "Image2"))
-    , Image3(named(new Picture(this, QRect(796, 4, 105, 105), true), "Image3"))
-    , Image4(named(new Picture(this, QRect(3, 94, 420, 338), true), "Image4"))
-    , Image5(named(highlight(this, QRect(673, 17, 20, 20), ":/viewer/hl_help.svg"), "Image5"))
-    , Image6(named(highlight(this, QRect(711, 17, 20, 20), ":/viewer/hl_about.svg"), "Image6"))
-    , Image7(named(highlight(this, QRect(748, 18, 23, 19), ":/viewer/hl_menu.svg"), "Image7"))
-    , Label1(named(new HotSpot(this, QRect(668, 11, 31, 30), QStringLiteral("Pomoc")), "Label1"))
-    , Label2(named(new HotSpot(this, QRect(706, 11, 31, 30), QStringLiteral("O programie")), "Label2"))
-    , Label3(named(new HotSpot(this, QRect(744, 11, 31, 31), QStringLiteral("Menu główne")), "Label3"))
-    , Image8(named(highlight(this, QRect(663, 544, 21, 20), ":/viewer/hl_back.svg"), "Image8"))
-    , Image9(named(highlight(this, QRect(702, 544, 19, 21), ":/viewer/hl_print.svg"), "Image9"))
-    , Image10(named(highlight(this, QRect(740, 544, 20, 21), ":/viewer/hl_forward.svg"), "Image10"))
-    , Label4(named(new HotSpot(this, QRect(658, 540, 31, 29)), "Label4"))
-    , Label5(named(new HotSpot(this, QRect(696, 540, 31, 29)), "Label5"))
-    , Label6(named(new HotSpot(this, QRect(736, 540, 27, 29)), "Label6"))
-    , Image11(named(hiddenPanel(this), "Image11"))
-    , Image12(named(hiddenPanel(this), "Image12"))
-    , Image13(named(hiddenPanel(this), "Image13"))
-    , Image14(named(hiddenPanel(this), "Image14"))
-    , Image15(named(hiddenPanel(this), "Image15"))
-    , Image25(named(highlight(this, QRect(595, 544, 21, 21), ":/viewer/hl_films.svg"), "Image25"))
-    , Label15(named(new HotSpot(this, QRect(589, 539, 31, 30)), "Label15"))
-    , Image26(named(new Picture(this, kPanelArea, true), "Image26"))
-    , Image27(named(new Picture(this, kPanelArea, true), "Image27"))
-    , Label16(named(new TextLabel(this, QRect(30, 29, 311, 22), pixelFont(QStringLiteral("Arial"), 16, true),
-                                  Qt::black),
-                    "Label16"))
-    , Image31(named(highlight(this, QRect(554, 544, 21, 21), ":/viewer/hl_pictures.svg"), "Image31"))
-    , Label18(named(new HotSpot(this, QRect(548, 539, 31, 30)), "Label18"))
-    , Shape1(named(cover(this, 588, 538), "Shape1"))
-    , Shape2(named(cover(this, 548, 538), "Shape2"))
-    , Shape3(named(cover(this, 733, 538), "Shape3"))
-    , Shape4(named(cover(this, 657, 538), "Shape4"))
-    , Image24(named(hiddenPanel(this), "Image24"))
-    , m_bullets{}
-    , m_links{}
+                        .stayOnTop = true, .role = QStringLiteral("Rozdział")})
     , m_richEdit(richtext::chapterPageFormat().font)
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form4.MediaPlayer1"), this))
     , MediaPlayer2(services.createMediaPlayer(QStringLiteral("Form4.MediaPlayer2"), this))
     , m_cues(MediaPlayer2, *services.folder, content::CueTable::Viewer, &m_latch)
 {
-    Image1->setArtwork(QStringLiteral(":/viewer/background.svg"));
-    Image3->setDeferredImage([] { return richtext::blankPage(richtext::chapterPageFormat()); });
-    Image2->setDeferredImage([] { return richtext::blankPage(richtext::chapterPageFormat()); });
-    Label15->hide();
-    Label18->hide();
+    using namespace layout;
+    // A section panel, drawn when its chapter first opens.
+    auto panel = [](const char* name) { return stretched(name, kPanelArea).startsHidden(); };
+    buildControls({
+        stretched("Image1", {0, 0, 790, 590}, ":/viewer/background.svg"),  // title box, eight round buttons
+        stretched("Image2", {429, 54, 359, 449}),  // the page; its text is drawn into its bitmap
+        stretched("Image3", {796, 4, 105, 105}),  // the blank page, never in sight
+        stretched("Image4", {3, 94, 420, 338}),  // the page's illustration
+        highlight("Image5", {673, 17, 20, 20}, ":/viewer/hl_help.svg", kButtons),
+        highlight("Image6", {711, 17, 20, 20}, ":/viewer/hl_about.svg", kButtons),
+        highlight("Image7", {748, 18, 23, 19}, ":/viewer/hl_menu.svg", kButtons),
+        hotSpot("Label1", {668, 11, 31, 30}, QStringLiteral("Pomoc"), QStringLiteral("Otwiera pomoc przewodnika."),
+                QStringLiteral("Pomoc")),
+        hotSpot("Label2", {706, 11, 31, 30}, QStringLiteral("O programie"),
+                QStringLiteral("Pokazuje informacje o przewodniku."), QStringLiteral("O programie")),
+        hotSpot("Label3", {744, 11, 31, 31}, QStringLiteral("Menu główne"),
+                QStringLiteral("Zamyka rozdział i wraca do menu głównego."), QStringLiteral("Menu główne")),
+        highlight("Image8", {663, 544, 21, 20}, ":/viewer/hl_back.svg", kButtons),
+        highlight("Image9", {702, 544, 19, 21}, ":/viewer/hl_print.svg", kButtons),
+        highlight("Image10", {740, 544, 20, 21}, ":/viewer/hl_forward.svg", kButtons),
+        hotSpot("Label4", {658, 540, 31, 29}, QStringLiteral("Poprzednia strona"),
+                QStringLiteral("Pokazuje poprzednią stronę rozdziału.")),
+        hotSpot("Label5", {696, 540, 31, 29}, QStringLiteral("Drukuj stronę"),
+                QStringLiteral("Drukuje stronę pokazaną w oknie.")),
+        hotSpot("Label6", {736, 540, 27, 29}, QStringLiteral("Następna strona"),
+                QStringLiteral("Pokazuje następną stronę rozdziału.")),
+        panel("Image11"), // history
+        panel("Image12"), // monitor
+        panel("Image13"), // keyboard and mouse
+        panel("Image14"), // printer and scanner
+        panel("Image15"), // mass storage
+        highlight("Image25", {595, 544, 21, 21}, ":/viewer/hl_films.svg"),
+        hotSpot("Label15", {589, 539, 31, 30}, QStringLiteral("Film"),
+                QStringLiteral("Odtwarza film do tej strony.")).startsHidden(),
+        stretched("Image26", kPanelArea),  // section panel: multimedia
+        stretched("Image27", kPanelArea),  // section panel: operating system
+        text("Label16", {30, 29, 311, 22}, {.pixels = 16, .bold = true}),
+        highlight("Image31", {554, 544, 21, 21}, ":/viewer/hl_pictures.svg"),
+        hotSpot("Label18", {548, 539, 31, 30}, QStringLiteral("Ilustracja"),
+                QStringLiteral("Pokazuje dużą ilustrację do tej strony.")).startsHidden(),
+        // Discs that cover the buttons not in use.
+        disc("Shape1", {588, 538, 33, 33}, kGrey),  // films
+        disc("Shape2", {548, 538, 33, 33}, kGrey),  // pictures
+        disc("Shape3", {733, 538, 33, 33}, kGrey),  // forward
+        disc("Shape4", {657, 538, 33, 33}, kGrey),  // back
+        panel("Image24"), // interior
+        // The section bullets and links, the left column top to bottom, then the right one.
+        highlight("Image16", {22, 527, 9, 9}, kBullet, kBullets),
+        highlight("Image18", {22, 542, 9, 9}, kBullet, kBullets),
+        highlight("Image20", {22, 557, 9, 9}, kBullet, kBullets),
+        highlight("Image22", {22, 572, 9, 9}, kBullet, kBullets),
+        highlight("Image17", {184, 527, 9, 9}, kBullet, kBullets),
+        highlight("Image19", {184, 542, 9, 9}, kBullet, kBullets),
+        highlight("Image21", {184, 557, 9, 9}, kBullet, kBullets),
+        highlight("Image23", {184, 572, 9, 9}, kBullet, kBullets),
+        hotSpot("Label7", {37, 525, 136, 13}).startsHidden(),
+        hotSpot("Label9", {37, 540, 121, 13}).startsHidden(),
+        hotSpot("Label11", {37, 554, 121, 13}).startsHidden(),
+        hotSpot("Label13", {37, 570, 124, 13}).startsHidden(),
+        hotSpot("Label8", {197, 526, 132, 13}).startsHidden(),
+        hotSpot("Label10", {197, 541, 132, 13}).startsHidden(),
+        hotSpot("Label12", {197, 556, 140, 13}).startsHidden(),
+        hotSpot("Label14", {197, 572, 132, 13}).startsHidden(),
+    });
+    m_background = control<Picture>("Image1");
+    m_page = control<Picture>("Image2");
+    m_blankPage = control<Picture>("Image3");
+    m_illustration = control<Picture>("Image4");
+    m_helpLit = control<Picture>("Image5");
+    m_aboutLit = control<Picture>("Image6");
+    m_menuLit = control<Picture>("Image7");
+    m_backLit = control<Picture>("Image8");
+    m_forwardLit = control<Picture>("Image10");
+    m_filmsLit = control<Picture>("Image25");
+    m_filmsButton = control<HotSpot>("Label15");
+    m_picturesLit = control<Picture>("Image31");
+    m_picturesButton = control<HotSpot>("Label18");
+    m_title = control<TextLabel>("Label16");
+    m_filmsCover = control<Shape>("Shape1");
+    m_picturesCover = control<Shape>("Shape2");
+    m_forwardCover = control<Shape>("Shape3");
+    m_backCover = control<Shape>("Shape4");
+    for (int index = 0; index < 8; ++index) {
+        m_bullets[index] = control<Picture>(QStringLiteral("Image%1").arg(16 + index));
+        m_links[index] = control<HotSpot>(QStringLiteral("Label%1").arg(7 + index));
+    }
+    for (int number : content::kSectionPanels)
+        m_panels[number] = control<Picture>(QStringLiteral("Image%1").arg(number));
 
-    // Bullets, then links: the left column top to bottom, then the right column.
-    for (int column = 0; column < 2; ++column) {
-        for (int row = 0; row < 4; ++row) {
-            const int index = row * 2 + column;
-            m_bullets[index] = highlight(this, QRect(kLinkPlaces[index].bullet, QSize(9, 9)), ":/viewer/bullet.svg");
-            m_bullets[index]->setObjectName(QStringLiteral("Image%1").arg(16 + index));
-        }
-    }
-    for (int column = 0; column < 2; ++column) {
-        for (int row = 0; row < 4; ++row) {
-            const int index = row * 2 + column;
-            m_links[index] = new HotSpot(this, kLinkPlaces[index].link);
-            m_links[index]->setObjectName(QStringLiteral("Label%1").arg(7 + index));
-            m_links[index]->hide();
-        }
-    }
+    m_blankPage->setDeferredImage([] { return richtext::blankPage(richtext::chapterPageFormat()); });
+    m_page->setDeferredImage([] { return richtext::blankPage(richtext::chapterPageFormat()); });
     buildSectionPanels();
 
-    // Clicks.
-    connect(Label1, &HotSpot::clicked, this, [this] { guarded([this] { Label1Click(); }); });
-    connect(Label2, &HotSpot::clicked, this, [this] { guarded([this] { Label2Click(); }); });
-    connect(Label3, &HotSpot::clicked, this, [this] { guarded([this] { Label3Click(); }); });
-    for (auto signal : {&HotSpot::clicked, &HotSpot::doubleClicked}) {
-        connect(Label4, signal, this, [this] { guarded([this] { Klik_Lewo(); }); });
-        connect(Label6, signal, this, [this] { guarded([this] { Klik_Prawo(); }); });
-    }
-    connect(Label5, &HotSpot::clicked, this, [this] { guarded([this] { Label5Click(); }); });
-    connect(Label15, &HotSpot::clicked, this, [this] { guarded([this] { Label15Click(); }); });
-    connect(Label18, &HotSpot::clicked, this, [this] { guarded([this] { Label18Click(); }); });
-    for (int index = 0; index < 8; ++index) {
-        connect(m_links[index], &HotSpot::clicked, this,
-                [this, index] { guarded([this, index] { sectionJump(7 + index); }); });
-    }
+    onClick("Label1", &TForm4::Label1Click);
+    onClick("Label2", &TForm4::Label2Click);
+    onClick("Label3", &TForm4::Label3Click);
+    // The page buttons turn a page on each click of a double-click too.
+    onClick("Label4", &TForm4::Klik_Lewo);
+    onDoubleClick("Label4", &TForm4::Klik_Lewo);
+    onClick("Label6", &TForm4::Klik_Prawo);
+    onDoubleClick("Label6", &TForm4::Klik_Prawo);
+    onClick("Label5", &TForm4::Label5Click);
+    onClick("Label15", &TForm4::Label15Click);
+    onClick("Label18", &TForm4::Label18Click);
+    for (int index = 0; index < 8; ++index)
+        onClick(qPrintable(m_links[index]->objectName()), [this, index] { sectionJump(7 + index); });
     connect(MediaPlayer1, &MediaPlayer::notify, this, &TForm4::MediaPlayer1Notify);
 
     declareHoverRules();
@@ -174,8 +186,8 @@ TForm4::TForm4(Services& services)
 // group; the background, the page and the illustration put everything out.
 void TForm4::declareHoverRules()
 {
-    const std::array<Picture*, 6> buttons = {Image5, Image6, Image7, Image8, Image9, Image10};
-    auto buttonsBut = [&](Picture* lit) { return allBut(buttons, lit); };
+    auto buttonsBut = [this](Picture* lit) { return allBut(group(kButtons), lit); };
+    Picture* printLit = control<Picture>("Image9");
     auto bulletsBut = [&](Picture* lit) { return allBut(m_bullets, lit); };
     auto concat = [](std::vector<PutOut> first, const std::vector<PutOut>& second) {
         first.insert(first.end(), second.begin(), second.end());
@@ -186,44 +198,36 @@ void TForm4::declareHoverRules()
     const auto neutral = concat(buttonsBut(nullptr), bulletsBut(nullptr));
 
     std::vector<HoverRule> rules = {
-        {.spot = Label1, .lights = Image5, .putsOut = buttonsBut(Image5)},
-        {.spot = Label2, .lights = Image6, .putsOut = buttonsBut(Image6)},
-        {.spot = Label3, .lights = Image7, .putsOut = buttonsBut(Image7)},
-        {.spot = Label4, .lights = Image8, .lightsWhen = [this] { return m_pageIndex > 0; },
-         .putsOut = buttonsBut(Image8)},
-        {.spot = Label5, .lights = Image9, .putsOut = buttonsBut(Image9)},
-        {.spot = Label6, .lights = Image10, .lightsWhen = [this] { return m_pageIndex < m_lastPageIndex; },
-         .putsOut = buttonsBut(Image10)},
-        {.spot = Label15, .lights = Image25, .putsOut = concat(buttonsBut(nullptr), {{Image31}})},
-        {.spot = Label18, .lights = Image31, .putsOut = concat(buttonsBut(nullptr), {{Image25}})},
-        {.spot = Image1, .putsOut = concat(neutral, {{Image25, filmOffered}, {Image31, pictureOffered}}),
+        {.spot = control<HotSpot>("Label1"), .lights = m_helpLit, .putsOut = buttonsBut(m_helpLit)},
+        {.spot = control<HotSpot>("Label2"), .lights = m_aboutLit, .putsOut = buttonsBut(m_aboutLit)},
+        {.spot = control<HotSpot>("Label3"), .lights = m_menuLit, .putsOut = buttonsBut(m_menuLit)},
+        {.spot = control<HotSpot>("Label4"), .lights = m_backLit, .lightsWhen = [this] { return m_pageIndex > 0; },
+         .putsOut = buttonsBut(m_backLit)},
+        {.spot = control<HotSpot>("Label5"), .lights = printLit, .putsOut = buttonsBut(printLit)},
+        {.spot = control<HotSpot>("Label6"), .lights = m_forwardLit,
+         .lightsWhen = [this] { return m_pageIndex < m_lastPageIndex; },
+         .putsOut = buttonsBut(m_forwardLit)},
+        {.spot = m_filmsButton, .lights = m_filmsLit, .putsOut = concat(buttonsBut(nullptr), {{m_picturesLit}})},
+        {.spot = m_picturesButton, .lights = m_picturesLit, .putsOut = concat(buttonsBut(nullptr), {{m_filmsLit}})},
+        {.spot = m_background, .putsOut = concat(neutral, {{m_filmsLit, filmOffered}, {m_picturesLit, pictureOffered}}),
          .clearsLatch = true},
-        {.spot = Image2, .putsOut = concat(neutral, {{Image25, filmOffered}, {Image31, pictureOffered}}),
+        {.spot = m_page, .putsOut = concat(neutral, {{m_filmsLit, filmOffered}, {m_picturesLit, pictureOffered}}),
          .clearsLatch = true},
-        {.spot = Image4, .putsOut = concat(neutral, {{Image25, filmOffered}}), .clearsLatch = true},
+        {.spot = m_illustration, .putsOut = concat(neutral, {{m_filmsLit, filmOffered}}), .clearsLatch = true},
     };
     for (int index = 0; index < 8; ++index)
         rules.push_back({.spot = m_links[index], .lights = m_bullets[index], .putsOut = bulletsBut(m_bullets[index]),
                          .clearsLatch = true});
     // The interior chapter's panel clears the bullets like the other seven.
-    for (Picture* panel : {Image11, Image12, Image13, Image14, Image15, Image24, Image26, Image27})
+    for (const auto& [number, panel] : m_panels)
         rules.push_back({.spot = panel, .putsOut = bulletsBut(nullptr)});
     setHoverRules(std::move(rules), &m_latch);
 }
 
 Picture* TForm4::sectionPanel(int number) const
 {
-    switch (number) {
-    case 11: return Image11;
-    case 12: return Image12;
-    case 13: return Image13;
-    case 14: return Image14;
-    case 15: return Image15;
-    case 24: return Image24;
-    case 26: return Image26;
-    case 27: return Image27;
-    default: return nullptr;
-    }
+    const auto found = m_panels.find(number);
+    return found == m_panels.end() ? nullptr : found->second;
 }
 
 // Each chapter's panel shows its section names where the links lie over them; a panel is
@@ -232,7 +236,7 @@ void TForm4::buildSectionPanels()
 {
     for (const content::Chapter& chapter : content::chapters()) {
         if (Picture* target = sectionPanel(chapter.panel)) {
-            target->setDeferredImage([&chapter] { return sectionPanelImage(chapter); });
+            target->setDeferredImage([this, &chapter] { return sectionPanelImage(chapter, m_links); });
             target->hide();
         }
     }
@@ -258,32 +262,37 @@ void TForm4::startChapter(const content::Chapter& chapter, int mode)
     m_printPrompt = QStringLiteral("Włącz drukarkę i włóż papier. Rozpocząć wydruk?");
     m_printTitle = QStringLiteral("Wydruk tekstu");
     m_chapterFolder = chapter.folderName();
-    Image2->setImage(Image3->image());
-    Image5->hide();
-    Image6->hide();
-    Image7->hide();
-    Label16->setText(chapter.titleText());
+    m_page->setImage(m_blankPage->image());
+    m_helpLit->hide();
+    m_aboutLit->hide();
+    m_menuLit->hide();
+    m_title->setText(chapter.titleText());
+    setAccessibleName(QStringLiteral("Rozdział: ") + chapterName(chapter));
 
     m_filmOnPage = content::filmFor(m_chapterFolder, 1).isEmpty() ? 0 : 1;
-    Label15->setVisible(m_filmOnPage == 1);
-    Shape1->setVisible(m_filmOnPage == 0);
-    Image25->setVisible(chapter.lightsFilmAtStart);
+    m_filmsButton->setVisible(m_filmOnPage == 1);
+    m_filmsCover->setVisible(m_filmOnPage == 0);
+    m_filmsLit->setVisible(chapter.lightsFilmAtStart);
 
     m_pictureOnPage = content::pictureFor(m_chapterFolder, 1) ? 1 : 0;
-    Label18->setVisible(m_pictureOnPage == 1);
-    Shape2->setVisible(m_pictureOnPage == 0);
-    Image31->setVisible(chapter.lightsPictureAtStart);
+    m_picturesButton->setVisible(m_pictureOnPage == 1);
+    m_picturesCover->setVisible(m_pictureOnPage == 0);
+    m_picturesLit->setVisible(chapter.lightsPictureAtStart);
 
-    Shape3->hide();
-    Shape4->show();
+    m_forwardCover->hide();
+    m_backCover->show();
 
     DrawPage(1);
 
     for (int number : content::kSectionPanels)
         sectionPanel(number)->setVisible(number == chapter.panel);
     Czysc_podmenu();
-    for (int index = 0; index < 8; ++index)
-        m_links[index]->setVisible(chapter.links[index].page != 0);
+    for (int index = 0; index < 8; ++index) {
+        const content::SectionLink& section = chapter.links[index];
+        m_links[index]->setVisible(section.page != 0);
+        // A screen reader names a link by the section it leads to.
+        m_links[index]->setAccessibleName(section.name ? QString::fromUtf8(section.name) : QString());
+    }
 }
 
 void TForm4::Czysc_podmenu()
@@ -295,41 +304,43 @@ void TForm4::Czysc_podmenu()
 void TForm4::DrawPage(int page)
 {
     const QString number = QString::number(page);
-    Image2->setImage(Image3->image());
+    m_page->setImage(m_blankPage->image());
     m_richEdit.loadFromFile(folder(), m_chapterFolder + QStringLiteral("txt_") + number + QStringLiteral(".rtf"));
-    richtext::drawPage(m_richEdit, Image2->surface());
-    Image2->update();
-    Image4->setImage(
+    QList<richtext::DrawnLine> lines;
+    richtext::drawPage(m_richEdit, m_page->surface(), &lines);
+    m_page->setReadableText(readableText(lines));
+    m_page->update();
+    m_illustration->setImage(
         loadPicture(folder(), m_chapterFolder + QStringLiteral("ilus_") + number + QStringLiteral(".bmp")));
 }
 
 const QImage& TForm4::illustration() const
 {
-    return Image4->image();
+    return m_illustration->image();
 }
 
 void TForm4::offerFilmsButton()
 {
-    Shape1->hide();
-    Image25->hide();
-    Label15->show();
+    m_filmsCover->hide();
+    m_filmsLit->hide();
+    m_filmsButton->show();
 }
 
 void TForm4::UpdateMediaButtons()
 {
-    Label15->hide();
-    Image25->hide();
-    Shape1->show();
-    Label18->hide();
-    Image31->hide();
-    Shape2->show();
+    m_filmsButton->hide();
+    m_filmsLit->hide();
+    m_filmsCover->show();
+    m_picturesButton->hide();
+    m_picturesLit->hide();
+    m_picturesCover->show();
     const int page = m_pageIndex + 1;
     m_pictureOnPage = content::pictureFor(m_chapterFolder, page) ? 1 : 0;
     m_filmOnPage = content::filmFor(m_chapterFolder, page).isEmpty() ? 0 : 1;
     if (m_pictureOnPage == 1) {
-        Shape2->hide();
-        Image31->hide();
-        Label18->show();
+        m_picturesCover->hide();
+        m_picturesLit->hide();
+        m_picturesButton->show();
     }
     if (m_filmOnPage == 1)
         offerFilmsButton();
@@ -339,20 +350,20 @@ void TForm4::Prawa()
 {
     ++m_pageIndex;
     if (m_pageIndex == 0) {
-        Shape3->hide();
-        Shape4->show();
+        m_forwardCover->hide();
+        m_backCover->show();
     } else if (m_pageIndex > 0 && m_pageIndex < m_lastPageIndex) {
-        Shape3->hide();
-        Shape4->hide();
+        m_forwardCover->hide();
+        m_backCover->hide();
     }
     if (m_pageIndex == m_lastPageIndex) {
-        Shape3->show();
-        Shape4->hide();
+        m_forwardCover->show();
+        m_backCover->hide();
     }
     if (m_pageIndex > m_lastPageIndex) {
         m_pageIndex = m_lastPageIndex;
-        Shape3->show();
-        Shape4->hide();
+        m_forwardCover->show();
+        m_backCover->hide();
         return;
     }
     DrawPage(m_pageIndex + 1);
@@ -386,15 +397,15 @@ void TForm4::Klik_Prawo()
     closeFilm();
     if (m_pageIndex < m_lastPageIndex) {
         Prawa();
-        Shape3->hide();
-        Shape4->hide();
+        m_forwardCover->hide();
+        m_backCover->hide();
         m_latch.clear();
         Dzwiek(QStringLiteral("listwa"));
     }
     if (m_pageIndex == m_lastPageIndex) {
-        Image10->hide();
-        Shape4->hide();
-        Shape3->show();
+        m_forwardLit->hide();
+        m_backCover->hide();
+        m_forwardCover->show();
     }
     if (m_filmOnPage == 1)
         offerFilmsButton();
@@ -407,13 +418,13 @@ void TForm4::Klik_Lewo()
         Lewa();
         m_latch.clear();
         Dzwiek(QStringLiteral("listwa"));
-        Shape3->hide();
-        Shape4->hide();
+        m_forwardCover->hide();
+        m_backCover->hide();
     }
     if (m_pageIndex == 0) {
-        Image8->hide();
-        Shape4->show();
-        Shape3->hide();
+        m_backLit->hide();
+        m_backCover->show();
+        m_forwardCover->hide();
     }
     if (m_filmOnPage == 1)
         offerFilmsButton();
@@ -482,14 +493,47 @@ void TForm4::Label18Click()
         return;
     m_picturePath = QString::fromLatin1(picture->file);
     m_pictureCaption = QString::fromUtf8(picture->caption);
-    Image31->hide();
+    m_picturesLit->hide();
     Form6->P_start(m_picturePath, m_pictureCaption);
     Form6->showWindow();
 }
 
 void TForm4::MediaPlayer1Notify()
 {
-    Image4->setVisible(true);
+    m_illustration->setVisible(true);
+}
+
+// The keys a reader expects: the page keys and the arrows turn pages as the page buttons do,
+// Home goes back to the chapter's first page, Esc back to the main menu.
+void TForm4::keyPressEvent(QKeyEvent* event)
+{
+    const bool handled = [&] {
+        switch (event->key()) {
+        case Qt::Key_PageDown:
+        case Qt::Key_Right:
+            guarded([this] { Klik_Prawo(); });
+            return true;
+        case Qt::Key_PageUp:
+        case Qt::Key_Left:
+            guarded([this] { Klik_Lewo(); });
+            return true;
+        case Qt::Key_Home:
+            if (m_pageIndex > 0) {
+                m_pageIndex = 1;
+                guarded([this] { Klik_Lewo(); });
+            }
+            return true;
+        case Qt::Key_Escape:
+            guarded([this] { Label3Click(); });
+            return true;
+        default:
+            return false;
+        }
+    }();
+    if (handled)
+        event->accept();
+    else
+        Window::keyPressEvent(event);
 }
 
 void TForm4::Dzwiek(const QString& name)

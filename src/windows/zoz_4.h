@@ -6,6 +6,7 @@
 #include "platform/richtext/RichEdit.h"
 
 #include <array>
+#include <map>
 
 namespace zetron {
 
@@ -66,6 +67,9 @@ public:
     // The film area over the illustration.
     static constexpr QRect kFilmArea{3, 94, 420, 336};
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void UpdateMediaButtons();
     void offerFilmsButton();
@@ -98,42 +102,28 @@ private:
     QString m_pictureCaption;
     CueLatch m_latch;
 
-    // Controls, bottom to top.
-    Picture* Image1;          // window artwork: title box and the eight round buttons
-    Picture* Image2;          // page area; the page text is drawn into its bitmap
-    Picture* Image3;          // the blank page, never shown
-    Picture* Image4;          // illustration of the page on show
-    Picture* Image5;          // highlight: help
-    Picture* Image6;          // highlight: about
-    Picture* Image7;          // highlight: main menu
-    HotSpot* Label1;          // help button
-    HotSpot* Label2;          // about button
-    HotSpot* Label3;          // main-menu button
-    Picture* Image8;          // highlight: back
-    Picture* Image9;          // highlight: print
-    Picture* Image10;         // highlight: forward
-    HotSpot* Label4;          // back button
-    HotSpot* Label5;          // print button
-    HotSpot* Label6;          // forward button
-    Picture* Image11;         // section panel: history
-    Picture* Image12;         // section panel: monitor
-    Picture* Image13;         // section panel: keyboard and mouse
-    Picture* Image14;         // section panel: printer and scanner
-    Picture* Image15;         // section panel: mass storage
-    Picture* Image25;         // highlight: films
-    HotSpot* Label15;         // films button
-    Picture* Image26;         // section panel: multimedia
-    Picture* Image27;         // section panel: operating system
-    TextLabel* Label16;       // chapter title in the title box
-    Picture* Image31;         // highlight: pictures
-    HotSpot* Label18;         // pictures button
-    Shape* Shape1;            // cover of the films button
-    Shape* Shape2;            // cover of the pictures button
-    Shape* Shape3;            // cover of the forward button
-    Shape* Shape4;            // cover of the back button
-    Picture* Image24;         // section panel: interior
-    std::array<Picture*, 8> m_bullets; // Image16 .. Image23, bullet of Label7 .. Label14
-    std::array<HotSpot*, 8> m_links;   // Label7 .. Label14, the section links
+    // The controls the code reads; the rest are reached through the layout table.
+    Picture* m_background = nullptr;     // Image1: title box and the eight round buttons
+    Picture* m_page = nullptr;           // Image2: the page area; the page text is drawn into its bitmap
+    Picture* m_blankPage = nullptr;      // Image3: the blank page, never shown
+    Picture* m_illustration = nullptr;   // Image4: the illustration of the page on show
+    Picture* m_helpLit = nullptr;        // Image5
+    Picture* m_aboutLit = nullptr;       // Image6
+    Picture* m_menuLit = nullptr;        // Image7
+    Picture* m_backLit = nullptr;        // Image8
+    Picture* m_forwardLit = nullptr;     // Image10
+    Picture* m_filmsLit = nullptr;       // Image25
+    HotSpot* m_filmsButton = nullptr;    // Label15
+    Picture* m_picturesLit = nullptr;    // Image31
+    HotSpot* m_picturesButton = nullptr; // Label18
+    TextLabel* m_title = nullptr;        // Label16: the chapter's title in the title box
+    Shape* m_filmsCover = nullptr;       // Shape1: covers the films button
+    Shape* m_picturesCover = nullptr;    // Shape2: covers the pictures button
+    Shape* m_forwardCover = nullptr;     // Shape3: covers the forward button
+    Shape* m_backCover = nullptr;        // Shape4: covers the back button
+    std::map<int, Picture*> m_panels;    // the section panels by their number: Image11 .. Image15, Image24, 26, 27
+    std::array<Picture*, 8> m_bullets{}; // Image16 .. Image23, the bullets of Label7 .. Label14
+    std::array<HotSpot*, 8> m_links{};   // Label7 .. Label14, the section links
     richtext::RichEdit m_richEdit;     // RichEdit1: holds the text of the page being drawn
     MediaPlayer* MediaPlayer1;         // page films
     MediaPlayer* MediaPlayer2;         // sound cues

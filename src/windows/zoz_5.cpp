@@ -11,6 +11,7 @@
 #include "printing/Printing.h"
 #include "zoz_7.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace zetron {
@@ -20,142 +21,115 @@ namespace {
 const QString kListwa = QStringLiteral("listwa");
 const QColor kDarkRed(156, 8, 8);
 const QColor kLime(0, 255, 0);
+const char* const kOptionBullet = ":/dictionary/bullet.svg";
+const char* const kOptionTick = ":/dictionary/tick.svg";
 
 // Label10's sizes in points, as pixels at the 96 pixels per inch the window is laid out for.
 constexpr int kInstructionPixels = 24; // 18 pt
 constexpr int kQuestionPixels = 19;    // 14 pt
 constexpr int kResultPixels = 21;      // 16 pt
 
-// The places of the three options: bullet, tick, button and text, options 1 to 3.
-struct OptionPlace {
-    QPoint bullet;
-    QPoint tick;
-    QPoint button;
-    QRect text;
-};
-constexpr std::array<OptionPlace, 3> kOptionPlaces = {{
-    {{335, 326}, {330, 316}, {335, 325}, {370, 325, 241, 21}},
-    {{335, 365}, {330, 355}, {335, 365}, {370, 365, 221, 21}},
-    {{335, 405}, {330, 395}, {335, 405}, {370, 405, 221, 21}},
-}};
-
-Picture* artworkPicture(QWidget* parent, const QRect& place, const char* resource)
-{
-    auto* picture = new Picture(parent, place, true);
-    picture->setArtwork(QString::fromLatin1(resource));
-    return picture;
-}
-
-Picture* highlight(QWidget* parent, const QRect& place, const char* resource)
-{
-    Picture* picture = artworkPicture(parent, place, resource);
-    picture->hide();
-    return picture;
-}
-
-// A hot spot with what a screen reader announces for the button drawn under it.
-HotSpot* button(QWidget* parent, const QRect& place, const QString& name, const QString& description,
-                const QString& hint = {})
-{
-    auto* spot = new HotSpot(parent, place, hint);
-    spot->setAccessibleName(name);
-    spot->setAccessibleDescription(description);
-    return spot;
-}
-
-TextLabel* plainText(QWidget* parent, const QRect& place, const QFont& font, const QColor& colour, bool wordWrap)
-{
-    auto* label = new TextLabel(parent, place, font, colour, wordWrap);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
+// The hover group of the layout table: the five buttons of the dictionary.
+enum Group { kButtons = 1 };
 
 } // namespace
 
 TForm5::TForm5(Services& services)
     : Window(services, {.name = QStringLiteral("Form5"), .clientSize = QSize(790, 590),
-                        .background = QColor(192, 192, 192), .stayOnTop = true})
-    , Image1(named(artworkPicture(this, QRect(0, 0, 790, 590), ":/dictionary/background.svg"), "Image1"))
-    , Label1(named(new TextLabel(this, QRect(26, 24, 229, 22), pixelFont(QStringLiteral("Arial"), 16, true), Qt::black),
-                   "Label1"))
-    , Image2(named(highlight(this, QRect(674, 17, 19, 21), ":/dictionary/hl_help.svg"), "Image2"))
-    , Image3(named(highlight(this, QRect(712, 17, 19, 21), ":/dictionary/hl_about.svg"), "Image3"))
-    , Image4(named(highlight(this, QRect(748, 18, 23, 18), ":/dictionary/hl_menu.svg"), "Image4"))
-    , Image5(named(highlight(this, QRect(741, 543, 21, 20), ":/dictionary/hl_print.svg"), "Image5"))
-    , Image6(named(highlight(this, QRect(261, 526, 19, 21), ":/dictionary/hl_search.svg"), "Image6"))
-    , Image7(named(new Picture(this, QRect(320, 60, 464, 282), false), "Image7"))
-    , Image8(named(new Picture(this, QRect(592, 364, 190, 145), false), "Image8"))
-    , Image9(named(new Picture(this, QRect(792, 416, 105, 105), false), "Image9"))
-    , Label2(named(button(this, QRect(667, 10, 32, 33), QStringLiteral("Pomoc"),
-                          QStringLiteral("Otwiera pomoc programu."), QStringLiteral("Pomoc")),
-                   "Label2"))
-    , Label3(named(button(this, QRect(704, 10, 33, 31), QStringLiteral("O programie"),
-                          QStringLiteral("Pokazuje informacje o programie."), QStringLiteral("O programie")),
-                   "Label3"))
-    , Label4(named(button(this, QRect(744, 12, 33, 29), QStringLiteral("Menu główne"),
-                          QStringLiteral("Zamyka okno i wraca do menu głównego."), QStringLiteral("Menu główne")),
-                   "Label4"))
-    , Label5(named(button(this, QRect(736, 536, 32, 31), QStringLiteral("Drukuj hasło"),
-                          QStringLiteral("Drukuje hasło pokazane na stronie.")), "Label5"))
-    , Label6(named(button(this, QRect(254, 520, 33, 33), QStringLiteral("Szukaj"),
-                          QStringLiteral("Pokazuje pierwsze hasło, które zaczyna się od wpisanego tekstu.")),
-                   "Label6"))
-    , Image10(named(artworkPicture(this, QRect(23, 53, 269, 355), ":/dictionary/quiz.svg"), "Image10"))
-    , Label7(named(plainText(this, QRect(16, 420, 281, 105), pixelFont(QStringLiteral("Arial"), 35, true),
-                             Qt::black, true),
-                   "Label7"))
-    , Image11(named(artworkPicture(this, QRect(228, 498, 76, 74), ":/dictionary/patch.svg"), "Image11"))
-    , Image12(named(artworkPicture(this, QRect(600, 533, 121, 56), ":/dictionary/start.svg"), "Image12"))
-    , Image13(named(highlight(this, QRect(604, 536, 105, 37), ":/dictionary/hl_start.svg"), "Image13"))
-    , Label8(named(button(this, QRect(605, 539, 103, 35), QStringLiteral("START"),
-                          QStringLiteral("Rozpoczyna quiz z wybranej kategorii.")), "Label8"))
-    , Image14(named(artworkPicture(this, QRect(731, 534, 45, 56), ":/dictionary/next.svg"), "Image14"))
-    , Image15(named(highlight(this, QRect(741, 543, 20, 20), ":/dictionary/hl_next.svg"), "Image15"))
-    , Label9(named(button(this, QRect(736, 537, 32, 32), QStringLiteral("Dalej"),
-                          QStringLiteral("Przechodzi do następnego pytania albo do wyniku."), QStringLiteral("Dalej")),
-                   "Label9"))
-    , Shape2(named(new Shape(this, QRect(735, 537, 33, 33), Shape::Kind::Disc, QColor(128, 128, 128)), "Shape2"))
-    , Shape4(named(new Shape(this, QRect(328, 278, 341, 4), Shape::Kind::Rectangle, kLime, kLime), "Shape4"))
-    , Shape3(named(new Shape(this, QRect(328, 270, 421, 4), Shape::Kind::Rectangle, kLime, kLime), "Shape3"))
-    , Label10(named(plainText(this, QRect(328, 144, 393, 125), pixelFont(QStringLiteral("Arial"), kInstructionPixels),
-                              palette().color(QPalette::WindowText), true),
-                    "Label10"))
-    , m_optionMarks{}
-    , m_options{}
-    , m_answers{}
-    , StringGrid1(nullptr)
-    , Edit1(nullptr)
+                        .background = QColor(192, 192, 192), .stayOnTop = true,
+                        .role = QStringLiteral("Słownik")})
     , m_richEdit(richtext::dictionaryPageFormat().font)
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form5.MediaPlayer1"), this))
     , MediaPlayer2(services.createMediaPlayer(QStringLiteral("Form5.MediaPlayer2"), this))
     , m_cues(MediaPlayer1, *services.folder, content::CueTable::Dictionary, &m_latch)
     , m_resultCues(MediaPlayer2, *services.folder, content::CueTable::QuizResult, nullptr)
 {
-    Label1->setText(QStringLiteral("SŁOWNIK"));
-    Label7->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Image9->setImage(richtext::blankPage(richtext::dictionaryPageFormat()));
+    using namespace layout;
+    const QString optionDescription = QStringLiteral("Zaznacza tę możliwość: kategorię albo odpowiedź.");
+    const TextLook answer{.pixels = 15, .bold = true, .colour = QColor(0, 0, 128)};
+    buildControls({
+        // Orange band, yellow list panel, white page area, green band.
+        stretched("Image1", {0, 0, 790, 590}, ":/dictionary/background.svg"),
+        text("Label1", {26, 24, 229, 22}, {.pixels = 16, .bold = true}),
+        highlight("Image2", {674, 17, 19, 21}, ":/dictionary/hl_help.svg", kButtons),
+        highlight("Image3", {712, 17, 19, 21}, ":/dictionary/hl_about.svg", kButtons),
+        highlight("Image4", {748, 18, 23, 18}, ":/dictionary/hl_menu.svg", kButtons),
+        highlight("Image5", {741, 543, 21, 20}, ":/dictionary/hl_print.svg", kButtons),
+        highlight("Image6", {261, 526, 19, 21}, ":/dictionary/hl_search.svg", kButtons),
+        picture("Image7", {320, 60, 464, 282}),  // the definition page
+        picture("Image8", {592, 364, 190, 145}),  // the entry's picture, or the question's or the verdict's
+        picture("Image9", {792, 416, 105, 105}),  // the white page, outside the client area
+        hotSpot("Label2", {667, 10, 32, 33}, QStringLiteral("Pomoc"), QStringLiteral("Otwiera pomoc programu."),
+                QStringLiteral("Pomoc")),
+        hotSpot("Label3", {704, 10, 33, 31}, QStringLiteral("O programie"),
+                QStringLiteral("Pokazuje informacje o programie."), QStringLiteral("O programie")),
+        hotSpot("Label4", {744, 12, 33, 29}, QStringLiteral("Menu główne"),
+                QStringLiteral("Zamyka okno i wraca do menu głównego."), QStringLiteral("Menu główne")),
+        hotSpot("Label5", {736, 536, 32, 31}, QStringLiteral("Drukuj hasło"),
+                QStringLiteral("Drukuje hasło pokazane na stronie.")),
+        hotSpot("Label6", {254, 520, 33, 33}, QStringLiteral("Szukaj"),
+                QStringLiteral("Pokazuje pierwsze hasło, które zaczyna się od wpisanego tekstu.")),
+        // The quiz's controls.
+        stretched("Image10", {23, 53, 269, 355}, ":/dictionary/quiz.svg"),  // over the list panel
+        plainText("Label7", {16, 420, 281, 105}, {.pixels = 35, .bold = true, .wordWrap = true}),
+        stretched("Image11", {228, 498, 76, 74}, ":/dictionary/patch.svg"),  // over the search button
+        stretched("Image12", {600, 533, 121, 56}, ":/dictionary/start.svg"),
+        highlight("Image13", {604, 536, 105, 37}, ":/dictionary/hl_start.svg"),
+        hotSpot("Label8", {605, 539, 103, 35}, QStringLiteral("START"),
+                QStringLiteral("Rozpoczyna quiz z wybranej kategorii.")),
+        stretched("Image14", {731, 534, 45, 56}, ":/dictionary/next.svg"),  // over the print button
+        highlight("Image15", {741, 543, 20, 20}, ":/dictionary/hl_next.svg"),
+        hotSpot("Label9", {736, 537, 32, 32}, QStringLiteral("Dalej"),
+                QStringLiteral("Przechodzi do następnego pytania albo do wyniku."), QStringLiteral("Dalej")),
+        disc("Shape2", {735, 537, 33, 33}, QColor(128, 128, 128)),  // over Dalej while it is not available
+        rectangle("Shape4", {328, 278, 341, 4}, kLime, kLime),  // green lines under the text
+        rectangle("Shape3", {328, 270, 421, 4}, kLime, kLime),
+        plainText("Label10", {328, 144, 393, 125},
+                  {.pixels = kInstructionPixels, .colour = palette().color(QPalette::WindowText), .wordWrap = true}),
+        // The options: bullets and ticks, then the buttons over the bullets, then the texts.
+        stretched("Image16", {335, 326, 25, 23}, kOptionBullet),
+        stretched("Image17", {330, 316, 42, 33}, kOptionTick),
+        stretched("Image18", {335, 365, 25, 23}, kOptionBullet),
+        stretched("Image19", {330, 355, 42, 33}, kOptionTick),
+        stretched("Image20", {335, 405, 25, 23}, kOptionBullet),
+        stretched("Image21", {330, 395, 42, 33}, kOptionTick),
+        hotSpot("Label11", {335, 325, 26, 25}, QStringLiteral("Możliwość 1"), optionDescription),
+        hotSpot("Label12", {335, 365, 26, 25}, QStringLiteral("Możliwość 2"), optionDescription),
+        hotSpot("Label13", {335, 405, 26, 25}, QStringLiteral("Możliwość 3"), optionDescription),
+        plainText("Label15", {370, 325, 241, 21}, answer),
+        plainText("Label16", {370, 365, 221, 21}, answer),
+        plainText("Label17", {370, 405, 221, 21}, answer),
+    });
+    m_background = control<Picture>("Image1");
+    m_heading = control<TextLabel>("Label1");
+    m_searchLit = control<Picture>("Image6");
+    m_page = control<Picture>("Image7");
+    m_entryPicture = control<Picture>("Image8");
+    m_blankPage = control<Picture>("Image9");
+    m_quizPanel = control<Picture>("Image10");
+    m_category = control<TextLabel>("Label7");
+    m_searchPatch = control<Picture>("Image11");
+    m_startArt = control<Picture>("Image12");
+    m_startLit = control<Picture>("Image13");
+    m_startButton = control<HotSpot>("Label8");
+    m_nextArt = control<Picture>("Image14");
+    m_nextLit = control<Picture>("Image15");
+    m_nextButton = control<HotSpot>("Label9");
+    m_nextCover = control<Shape>("Shape2");
+    m_lowerLine = control<Shape>("Shape4");
+    m_upperLine = control<Shape>("Shape3");
+    m_text = control<TextLabel>("Label10");
+    for (int option = 0; option < 3; ++option) {
+        m_optionMarks[2 * option] = control<Picture>(QStringLiteral("Image%1").arg(16 + 2 * option));
+        m_optionMarks[2 * option + 1] = control<Picture>(QStringLiteral("Image%1").arg(17 + 2 * option));
+        m_options[option] = control<HotSpot>(QStringLiteral("Label%1").arg(11 + option));
+        m_answers[option] = control<TextLabel>(QStringLiteral("Label%1").arg(15 + option));
+    }
+    m_heading->setText(QStringLiteral("SŁOWNIK"));
+    m_category->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_blankPage->setImage(richtext::blankPage(richtext::dictionaryPageFormat()));
     whitenPage();
-    Image8->hide();
-
-    // Options: bullets and ticks, then the buttons over the bullets, then the texts.
-    for (int option = 0; option < 3; ++option) {
-        const OptionPlace& place = kOptionPlaces[option];
-        m_optionMarks[2 * option] = artworkPicture(this, QRect(place.bullet, QSize(25, 23)), ":/dictionary/bullet.svg");
-        m_optionMarks[2 * option + 1] = artworkPicture(this, QRect(place.tick, QSize(42, 33)), ":/dictionary/tick.svg");
-        m_optionMarks[2 * option]->setObjectName(QStringLiteral("Image%1").arg(16 + 2 * option));
-        m_optionMarks[2 * option + 1]->setObjectName(QStringLiteral("Image%1").arg(17 + 2 * option));
-    }
-    for (int option = 0; option < 3; ++option) {
-        m_options[option] = button(this, QRect(kOptionPlaces[option].button, QSize(26, 25)),
-                                   QStringLiteral("Możliwość %1").arg(option + 1),
-                                   QStringLiteral("Zaznacza tę możliwość: kategorię albo odpowiedź."));
-        m_options[option]->setObjectName(QStringLiteral("Label%1").arg(11 + option));
-    }
-    for (int option = 0; option < 3; ++option) {
-        m_answers[option] = plainText(this, kOptionPlaces[option].text, pixelFont(QStringLiteral("Arial"), 15, true),
-                                      QColor(0, 0, 128), false);
-        m_answers[option]->setObjectName(QStringLiteral("Label%1").arg(15 + option));
-    }
+    m_entryPicture->hide();
 
     // The list and the search box are windows of their own, above every picture.
     StringGrid1 = named(new ListGrid(this, QRect(24, 54, 265, 442), pixelFont(QStringLiteral("Arial"), 13), 20),
@@ -170,18 +144,16 @@ TForm5::TForm5(Services& services)
     // The search box waits for the dictionary to start once.
     Edit1->setEnabled(false);
 
-    // Clicks.
-    connect(Label2, &HotSpot::clicked, this, [this] { guarded([this] { Label2Click(); }); });
-    connect(Label3, &HotSpot::clicked, this, [this] { guarded([this] { Label3Click(); }); });
-    connect(Label4, &HotSpot::clicked, this, [this] { guarded([this] { Label4Click(); }); });
-    connect(Label5, &HotSpot::clicked, this, [this] { guarded([this] { Label5Click(); }); });
-    connect(Label6, &HotSpot::clicked, this, [this] { guarded([this] { Label6Click(); }); });
-    connect(Label8, &HotSpot::clicked, this, [this] { guarded([this] { Label8Click(); }); });
-    connect(Label9, &HotSpot::clicked, this, [this] { guarded([this] { Label9Click(); }); });
-    for (int option = 0; option < 3; ++option) {
-        connect(m_options[option], &HotSpot::clicked, this,
-                [this, option] { guarded([this, option] { optionClicked(option + 1); }); });
-    }
+    onClick("Label2", &TForm5::Label2Click);
+    onClick("Label3", &TForm5::Label3Click);
+    onClick("Label4", &TForm5::Label4Click);
+    onClick("Label5", &TForm5::Label5Click);
+    onClick("Label6", &TForm5::Label6Click);
+    onClick("Label8", &TForm5::Label8Click);
+    onClick("Label9", &TForm5::Label9Click);
+    onClick("Label11", [this] { optionClicked(1); });
+    onClick("Label12", [this] { optionClicked(2); });
+    onClick("Label13", [this] { optionClicked(3); });
     connect(StringGrid1, &ListGrid::rowChosen, this, [this] { guarded([this] { StringGrid1Click(); }); });
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { guarded([this] { Szukaj(); }); });
 
@@ -191,7 +163,8 @@ TForm5::TForm5(Services& services)
 
 std::array<Picture*, 7> TForm5::highlights() const
 {
-    return {Image2, Image3, Image4, Image5, Image6, Image13, Image15};
+    const std::vector<Picture*>& buttons = group(kButtons);
+    return {buttons[0], buttons[1], buttons[2], buttons[3], buttons[4], m_startLit, m_nextLit};
 }
 
 // The five buttons of the dictionary form one group: hovering one lights its highlight and
@@ -199,23 +172,24 @@ std::array<Picture*, 7> TForm5::highlights() const
 // background and the large pictures, put out what their place asks.
 void TForm5::declareHoverRules()
 {
-    const std::array<Picture*, 5> buttons = {Image2, Image3, Image4, Image5, Image6};
-    auto buttonsBut = [&](Picture* lit) { return allBut(buttons, lit); };
+    auto buttonsBut = [this](Picture* lit) { return allBut(group(kButtons), lit); };
+    auto button = [this](const char* name) { return control<HotSpot>(name); };
+    auto lit = [this](const char* name) { return control<Picture>(name); };
 
     std::vector<HoverRule> rules = {
-        {.spot = Label2, .lights = Image2, .putsOut = buttonsBut(Image2), .clearsLatch = true},
-        {.spot = Label3, .lights = Image3, .putsOut = buttonsBut(Image3), .clearsLatch = true},
-        {.spot = Label4, .lights = Image4, .putsOut = buttonsBut(Image4), .clearsLatch = true},
+        {.spot = button("Label2"), .lights = lit("Image2"), .putsOut = buttonsBut(lit("Image2")), .clearsLatch = true},
+        {.spot = button("Label3"), .lights = lit("Image3"), .putsOut = buttonsBut(lit("Image3")), .clearsLatch = true},
+        {.spot = button("Label4"), .lights = lit("Image4"), .putsOut = buttonsBut(lit("Image4")), .clearsLatch = true},
         // Print and search react only while they have something to do.
-        {.spot = Label5, .lights = Image5, .putsOut = buttonsBut(Image5),
+        {.spot = button("Label5"), .lights = lit("Image5"), .putsOut = buttonsBut(lit("Image5")),
          .appliesWhen = [this] { return m_plikHasla.has_value(); }},
-        {.spot = Label6, .lights = Image6, .putsOut = buttonsBut(Image6),
+        {.spot = button("Label6"), .lights = m_searchLit, .putsOut = buttonsBut(m_searchLit),
          .appliesWhen = [this] { return !Edit1->text().isEmpty(); }},
-        {.spot = Label8, .lights = Image13},
-        {.spot = Label9, .lights = Image15},
-        {.spot = Image14, .putsOut = {{Image15}}},
+        {.spot = m_startButton, .lights = m_startLit},
+        {.spot = m_nextButton, .lights = m_nextLit},
+        {.spot = m_nextArt, .putsOut = {{m_nextLit}}},
     };
-    for (Picture* neutral : {Image1, Image7, Image8, Image12})
+    for (Picture* neutral : {m_background, m_page, m_entryPicture, m_startArt})
         rules.push_back({.spot = neutral, .clearsLatch = true, .then = [this] { Wylacz_BMP(); }});
     setHoverRules(std::move(rules), &m_latch);
 }
@@ -238,7 +212,7 @@ void TForm5::Dzwiek_N(const QString& name)
 
 const QImage* TForm5::entryPicture() const
 {
-    return Image8->isHidden() ? nullptr : &Image8->image();
+    return m_entryPicture->isHidden() ? nullptr : &m_entryPicture->image();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -246,16 +220,18 @@ const QImage* TForm5::entryPicture() const
 
 void TForm5::Start_Slownik()
 {
-    Label1->show();
+    setAccessibleName(QStringLiteral("Słownik"));
+    m_heading->show();
     StringGrid1->show();
     Edit1->show();
-    Image7->show();
-    Label7->clear();
-    Label7->hide();
-    Label10->clear();
-    Label10->hide();
-    for (QWidget* control : std::initializer_list<QWidget*>{Shape3, Shape4, Image10, Image11, Image12, Image13, Label8,
-                                                            Image14, Label9, Shape2, Image15})
+    m_page->show();
+    m_category->clear();
+    m_category->hide();
+    m_text->clear();
+    m_text->hide();
+    for (QWidget* control : std::initializer_list<QWidget*>{m_upperLine, m_lowerLine, m_quizPanel, m_searchPatch,
+                                                            m_startArt, m_startLit, m_startButton, m_nextArt,
+                                                            m_nextButton, m_nextCover, m_nextLit})
         control->hide();
     for (Picture* mark : m_optionMarks)
         mark->hide();
@@ -314,30 +290,33 @@ void TForm5::Pokaz_Haslo(const content::THaslo& entry, bool whitePageFirst)
     if (whitePageFirst)
         whitenPage();
     m_richEdit.loadFromFile(folder(), m_plikHasla->pathToOpen());
-    richtext::drawPage(m_richEdit, Image7->surface());
-    Image7->update();
+    QList<richtext::DrawnLine> lines;
+    richtext::drawPage(m_richEdit, m_page->surface(), &lines);
+    m_page->setReadableText(readableText(lines));
+    m_page->update();
     if (!entry.hasPicture()) {
-        Image8->hide();
+        m_entryPicture->hide();
         return;
     }
     try {
-        Image8->setImage(loadPicture(folder(), entry.pictureFile().pathToOpen()));
+        m_entryPicture->setImage(loadPicture(folder(), entry.pictureFile().pathToOpen()));
     } catch (const FileError&) {
         // The picture of the entry before must not stay beside this entry's text.
-        Image8->hide();
+        m_entryPicture->hide();
         throw;
     }
-    Image8->show();
+    m_entryPicture->show();
 }
 
 void TForm5::whitenPage()
 {
-    Image7->setImage(Image9->image());
+    m_page->setImage(m_blankPage->image());
+    m_page->setReadableText({});
 }
 
 void TForm5::forgetEntry()
 {
-    Image8->hide();
+    m_entryPicture->hide();
     m_plikHasla.reset();
 }
 
@@ -384,8 +363,8 @@ void TForm5::Label3Click()
 void TForm5::Label4Click()
 {
     m_cues.playOnce(kListwa);
-    setShown(Shape3, false);
-    setShown(Shape4, false);
+    setShown(m_upperLine, false);
+    setShown(m_lowerLine, false);
     if (!Edit1->isHidden())
         Edit1->clear();
     closeWindow();
@@ -403,7 +382,7 @@ void TForm5::Label5Click()
 
 void TForm5::Label6Click()
 {
-    if (Image6->isHidden())
+    if (m_searchLit->isHidden())
         return;
     m_cues.playOnce(kListwa);
     Szukaj();
@@ -425,30 +404,32 @@ void TForm5::showTick(int option)
 
 void TForm5::Start_Quiz()
 {
+    setAccessibleName(QStringLiteral("Quiz"));
     m_round.chooseCategory();
 
-    Shape3->show();
-    Shape4->show();
+    m_upperLine->show();
+    m_lowerLine->show();
     m_richEdit.load({});
     whitenPage();
-    Image8->hide();
+    m_entryPicture->hide();
 
-    Label1->hide();
+    m_heading->hide();
     StringGrid1->hide();
     Edit1->hide();
-    Image10->show();
+    m_quizPanel->show();
 
-    Label10->show();
-    Label10->setFont(pixelFont(QStringLiteral("Arial"), kInstructionPixels));
-    Label10->setText(QStringLiteral("Wybierz kategorię, a następnie kliknij myszką na przycisku START."));
-    Label7->clear();
-    Label7->show();
+    m_text->show();
+    m_text->setFont(pixelFont(QStringLiteral("Arial"), kInstructionPixels));
+    m_text->setText(QStringLiteral("Wybierz kategorię, a następnie kliknij myszką na przycisku START."));
+    m_category->clear();
+    m_category->show();
 
     // START is there, Dalej is greyed and covered.
-    for (QWidget* control : std::initializer_list<QWidget*>{Image11, Image12, Label8, Image14, Label9, Shape2})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_searchPatch, m_startArt, m_startButton, m_nextArt, m_nextButton, m_nextCover})
         control->show();
-    Image13->hide();
-    Image15->hide();
+    m_startLit->hide();
+    m_nextLit->hide();
 
     for (int option = 0; option < 3; ++option) {
         m_optionMarks[2 * option]->show();
@@ -457,6 +438,26 @@ void TForm5::Start_Quiz()
         m_answers[option]->setText(content::quizCategories()[option].captionText());
     }
     showTick(1);
+}
+
+// The digits 1 to 3 tick an option as its button does, while the options are on show; Esc
+// goes back to the main menu like the menu button.
+void TForm5::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_3) {
+        HotSpot* option = m_options[key - Qt::Key_1];
+        if (option->isOffered())
+            option->press();
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        event->accept();
+        guarded([this] { Label4Click(); });
+        return;
+    }
+    Window::keyPressEvent(event);
 }
 
 void TForm5::optionClicked(int option)
@@ -488,19 +489,19 @@ void TForm5::Label8Click()
         first = file.read(0);
     }
 
-    QPalette palette = Label7->palette();
+    QPalette palette = m_category->palette();
     palette.setColor(QPalette::WindowText, kDarkRed);
-    Label7->setPalette(palette);
-    Label7->setText(category->captionText());
-    for (QWidget* control : std::initializer_list<QWidget*>{Image12, Image13, Label8, Shape2})
+    m_category->setPalette(palette);
+    m_category->setText(category->captionText());
+    for (QWidget* control : std::initializer_list<QWidget*>{m_startArt, m_startLit, m_startButton, m_nextCover})
         control->hide();
-    Label9->show();
+    m_nextButton->show();
 
     m_round.start(questions);
     showTick(0);
-    Label10->clear();
+    m_text->clear();
 
-    Label10->setFont(pixelFont(QStringLiteral("Arial"), kQuestionPixels));
+    m_text->setFont(pixelFont(QStringLiteral("Arial"), kQuestionPixels));
     if (const std::optional<FileError> error = showQuestion(*first))
         throw *error;
 }
@@ -509,22 +510,22 @@ void TForm5::Label8Click()
 // the question is complete and can be answered.
 std::optional<FileError> TForm5::showQuestion(const content::TPytanie& question)
 {
-    Label10->setText(question.Pytanie);
+    m_text->setText(question.Pytanie);
     m_answers[0]->setText(question.Odp_1);
     m_answers[1]->setText(question.Odp_2);
     m_answers[2]->setText(question.Odp_3);
     m_round.ask(question.Dobra);
     if (!question.hasPicture()) {
-        Image8->hide();
+        m_entryPicture->hide();
         return std::nullopt;
     }
     try {
-        Image8->setImage(loadPicture(folder(), question.pictureFile().pathToOpen()));
+        m_entryPicture->setImage(loadPicture(folder(), question.pictureFile().pathToOpen()));
     } catch (const FileError& error) {
-        Image8->hide();
+        m_entryPicture->hide();
         return error;
     }
-    Image8->show();
+    m_entryPicture->show();
     return std::nullopt;
 }
 
@@ -572,16 +573,16 @@ std::optional<FileError> TForm5::showResult()
     for (TextLabel* answer : m_answers)
         answer->hide();
 
-    Label10->setText(m_round.resultSentence());
+    m_text->setText(m_round.resultSentence());
     std::optional<FileError> pictureError;
     if (const content::Verdict* verdict = m_round.verdict()) {
-        Label10->setFont(pixelFont(QStringLiteral("Arial"), kResultPixels));
-        Label10->setText(Label10->text() + QString::fromUtf8(verdict->text));
+        m_text->setFont(pixelFont(QStringLiteral("Arial"), kResultPixels));
+        m_text->setText(m_text->text() + QString::fromUtf8(verdict->text));
         try {
-            Image8->setImage(loadPicture(folder(), QString::fromLatin1(verdict->picture)));
-            Image8->show();
+            m_entryPicture->setImage(loadPicture(folder(), QString::fromLatin1(verdict->picture)));
+            m_entryPicture->show();
         } catch (const FileError& error) {
-            Image8->hide();
+            m_entryPicture->hide();
             pictureError = error;
         }
         Dzwiek_N(QString::fromLatin1(verdict->cue));

@@ -56,6 +56,9 @@ public:
     int Dobra_Odp() const { return m_round.rightAnswer(); }
     bool Wynik_Pokazany() const { return m_round.resultShown(); }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void declareHoverRules();
     std::array<Picture*, 7> highlights() const;
@@ -92,40 +95,31 @@ private:
     QString m_plikPytan;
     content::QuizRound m_round;
 
-    // Controls, bottom to top.
-    Picture* Image1;     // window artwork: orange band, yellow list panel, white page area, green band
-    TextLabel* Label1;   // title "SŁOWNIK"
-    Picture* Image2;     // highlight: help
-    Picture* Image3;     // highlight: about
-    Picture* Image4;     // highlight: main menu
-    Picture* Image5;     // highlight: print
-    Picture* Image6;     // highlight: search
-    Picture* Image7;     // the definition page
-    Picture* Image8;     // the entry's picture, or the question's or the verdict's
-    Picture* Image9;     // the white page, outside the client area
-    HotSpot* Label2;     // help button
-    HotSpot* Label3;     // about button
-    HotSpot* Label4;     // back to the main menu
-    HotSpot* Label5;     // print button
-    HotSpot* Label6;     // search button
-    Picture* Image10;    // the quiz picture over the list panel
-    TextLabel* Label7;   // the chosen category's caption
-    Picture* Image11;    // yellow patch over the search button
-    Picture* Image12;    // START
-    Picture* Image13;    // highlight: START
-    HotSpot* Label8;     // START button
-    Picture* Image14;    // Dalej, over the print button
-    Picture* Image15;    // highlight: Dalej
-    HotSpot* Label9;     // Dalej button
-    Shape* Shape2;       // grey disc over Dalej while it is not available
-    Shape* Shape4;       // lower green line under the text
-    Shape* Shape3;       // upper green line under the text
-    TextLabel* Label10;  // instruction, question or result
-    std::array<Picture*, 6> m_optionMarks; // Image16 .. Image21: bullet, tick of options 1, 2, 3
-    std::array<HotSpot*, 3> m_options;     // Label11 .. Label13: the option buttons
-    std::array<TextLabel*, 3> m_answers;   // Label15 .. Label17: the option texts
-    ListGrid* StringGrid1; // the headwords
-    QLineEdit* Edit1;        // the search box
+    // The controls the code reads; the rest are reached through the layout table.
+    Picture* m_background = nullptr;   // Image1: orange band, yellow list panel, white page area, green band
+    TextLabel* m_heading = nullptr;    // Label1: "SŁOWNIK"
+    Picture* m_searchLit = nullptr;    // Image6
+    Picture* m_page = nullptr;         // Image7: the definition page
+    Picture* m_entryPicture = nullptr; // Image8: the entry's picture, or the question's or the verdict's
+    Picture* m_blankPage = nullptr;    // Image9: the white page, outside the client area
+    Picture* m_quizPanel = nullptr;    // Image10: the quiz picture over the list panel
+    TextLabel* m_category = nullptr;   // Label7: the chosen category's caption
+    Picture* m_searchPatch = nullptr;  // Image11: yellow patch over the search button
+    Picture* m_startArt = nullptr;     // Image12: START
+    Picture* m_startLit = nullptr;     // Image13
+    HotSpot* m_startButton = nullptr;  // Label8
+    Picture* m_nextArt = nullptr;      // Image14: Dalej, over the print button
+    Picture* m_nextLit = nullptr;      // Image15
+    HotSpot* m_nextButton = nullptr;   // Label9
+    Shape* m_nextCover = nullptr;      // Shape2: grey disc over Dalej while it is not available
+    Shape* m_lowerLine = nullptr;      // Shape4: green lines under the text
+    Shape* m_upperLine = nullptr;      // Shape3
+    TextLabel* m_text = nullptr;       // Label10: instruction, question or result
+    std::array<Picture*, 6> m_optionMarks{}; // Image16 .. Image21: bullet, tick of options 1, 2, 3
+    std::array<HotSpot*, 3> m_options{};     // Label11 .. Label13: the option buttons
+    std::array<TextLabel*, 3> m_answers{};   // Label15 .. Label17: the option texts
+    ListGrid* StringGrid1 = nullptr; // the headwords
+    QLineEdit* Edit1 = nullptr;      // the search box
     richtext::RichEdit m_richEdit; // RichEdit1: holds the definition being drawn
     MediaPlayer* MediaPlayer1;     // cue player
     MediaPlayer* MediaPlayer2;     // quiz result player

@@ -78,101 +78,83 @@ const QColor kTeal(0, 128, 128);
 const QColor kSilver(192, 192, 192);
 const QColor kIndexCells(255, 241, 183);
 
-Picture* highlight(QWidget* parent, const QRect& place, const char* resource)
-{
-    auto* picture = new Picture(parent, place, true);
-    picture->setArtwork(QString::fromLatin1(resource));
-    picture->hide();
-    return picture;
-}
-
-Picture* artworkPicture(QWidget* parent, const QRect& place, bool stretch, const char* resource)
-{
-    auto* picture = new Picture(parent, place, stretch);
-    picture->setArtwork(QString::fromLatin1(resource));
-    return picture;
-}
-
-HotSpot* arrow(QWidget* parent, const QRect& place, const QString& name, const QString& description)
-{
-    auto* spot = new HotSpot(parent, place);
-    spot->setAccessibleName(name);
-    spot->setAccessibleDescription(description);
-    return spot;
-}
+// The hover group of the layout table: the five buttons.
+enum Group { kButtons = 1 };
 
 } // namespace
 
 TForm6::TForm6(Services& services)
     : Window(services, {.name = QStringLiteral("Form6"), .clientSize = QSize(599, 490), .background = Qt::white,
-                        .stayOnTop = true})
-    , m_rows(nullptr)
-    , Image13(named(artworkPicture(this, QRect(0, 407, 600, 83), true, ":/index/bottom_bar.svg"), "Image13"))
-    , Image11(named(artworkPicture(this, QRect(0, 0, 600, 59), true, ":/index/top_bar.svg"), "Image11"))
-    , Image1(named(artworkPicture(this, QRect(597, 59, 2, 348), false, ":/index/border_right.svg"), "Image1"))
-    , Image2(named(highlight(this, QRect(554, 17, 23, 18), ":/index/hl_close.svg"), "Image2"))
-    , Image3(named(highlight(this, QRect(479, 431, 19, 21), ":/index/hl_up.svg"), "Image3"))
-    , Image4(named(highlight(this, QRect(547, 432, 21, 19), ":/index/hl_right.svg"), "Image4"))
-    , Image5(named(highlight(this, QRect(513, 448, 23, 17), ":/index/hl_down.svg"), "Image5"))
-    , Image6(named(highlight(this, QRect(445, 447, 21, 19), ":/index/hl_left.svg"), "Image6"))
-    , Image10(named(new Picture(this, QRect(2, 59, 595, 348), false), "Image10"))
-    , Label2(named(new HotSpot(this, QRect(548, 9, 34, 34), QStringLiteral("Zamknij okno")), "Label2"))
-    , Label3(named(arrow(this, QRect(473, 425, 32, 32), QStringLiteral("W górę"),
-                         QStringLiteral("Przesuwa obraz, by pokazać jego górną część.")),
-                   "Label3"))
-    , Label4(named(arrow(this, QRect(543, 426, 29, 31), QStringLiteral("W prawo"),
-                         QStringLiteral("Przesuwa obraz, by pokazać jego prawą część.")),
-                   "Label4"))
-    , Label5(named(arrow(this, QRect(508, 441, 31, 32), QStringLiteral("W dół"),
-                         QStringLiteral("Przesuwa obraz, by pokazać jego dolną część.")),
-                   "Label5"))
-    , Label6(named(arrow(this, QRect(440, 441, 31, 31), QStringLiteral("W lewo"),
-                         QStringLiteral("Przesuwa obraz, by pokazać jego lewą część.")),
-                   "Label6"))
-    , Image12(named(artworkPicture(this, QRect(0, 59, 2, 348), false, ":/index/border_left.svg"), "Image12"))
-    , Label1(named(new TextLabel(this, QRect(30, 20, 483, 25), pixelFont(QStringLiteral("Arial"), 16, true), Qt::white),
-                   "Label1"))
-    , Shape1(named(new Shape(this, QRect(28, 40, 461, 2), Shape::Kind::Rectangle, kNavy, kNavy), "Shape1"))
-    , Shape2(named(new Shape(this, QRect(256, 420, 333, 61), Shape::Kind::Rectangle, kTeal, Qt::black, 2), "Shape2"))
-    , Label7(named(new TextLabel(this, QRect(272, 434, 305, 37), pixelFont(QStringLiteral("Arial"), 12), Qt::white,
-                                 true),
-                   "Label7"))
-    , StringGrid1(named(new StringGrid(this, QRect(2, 59, 595, 348),
+                        .stayOnTop = true, .role = QStringLiteral("Indeks")})
+{
+    using namespace layout;
+    buildControls({
+        stretched("Image13", {0, 407, 600, 83}, ":/index/bottom_bar.svg"), // with the four arrow buttons
+        stretched("Image11", {0, 0, 600, 59}, ":/index/top_bar.svg"),      // with the close button
+        picture("Image1", {597, 59, 2, 348}, ":/index/border_right.svg"),
+        highlight("Image2", {554, 17, 23, 18}, ":/index/hl_close.svg", kButtons),
+        highlight("Image3", {479, 431, 19, 21}, ":/index/hl_up.svg", kButtons),
+        highlight("Image4", {547, 432, 21, 19}, ":/index/hl_right.svg", kButtons),
+        highlight("Image5", {513, 448, 23, 17}, ":/index/hl_down.svg", kButtons),
+        highlight("Image6", {445, 447, 21, 19}, ":/index/hl_left.svg", kButtons),
+        picture("Image10", {2, 59, 595, 348}), // the picture view; the picture is drawn into its surface
+        hotSpot("Label2", {548, 9, 34, 34}, QStringLiteral("Zamknij okno"),
+                QStringLiteral("Zamyka okno i wraca do poprzedniego."), QStringLiteral("Zamknij okno")),
+        hotSpot("Label3", {473, 425, 32, 32}, QStringLiteral("W górę"),
+                QStringLiteral("Przesuwa obraz, by pokazać jego górną część.")),
+        hotSpot("Label4", {543, 426, 29, 31}, QStringLiteral("W prawo"),
+                QStringLiteral("Przesuwa obraz, by pokazać jego prawą część.")),
+        hotSpot("Label5", {508, 441, 31, 32}, QStringLiteral("W dół"),
+                QStringLiteral("Przesuwa obraz, by pokazać jego dolną część.")),
+        hotSpot("Label6", {440, 441, 31, 31}, QStringLiteral("W lewo"),
+                QStringLiteral("Przesuwa obraz, by pokazać jego lewą część.")),
+        picture("Image12", {0, 59, 2, 348}, ":/index/border_left.svg"),
+        text("Label1", {30, 20, 483, 25}, {.pixels = 16, .bold = true, .colour = Qt::white}), // the title
+        rectangle("Shape1", {28, 40, 461, 2}, kNavy, kNavy), // the rule under the title
+        // The hint panel; it covers the arrows in index mode.
+        rectangle("Shape2", {256, 420, 333, 61}, kTeal, Qt::black, 2),
+        text("Label7", {272, 434, 305, 37}, {.pixels = 12, .colour = Qt::white, .wordWrap = true}),
+    });
+    m_rightBorder = control<Picture>("Image1");
+    m_topBar = control<Picture>("Image11");
+    m_bottomBar = control<Picture>("Image13");
+    m_closeLit = control<Picture>("Image2");
+    m_view = control<Picture>("Image10");
+    m_title = control<TextLabel>("Label1");
+    m_hintPanel = control<Shape>("Shape2");
+    m_hint = control<TextLabel>("Label7");
+    StringGrid1 = named(new StringGrid(this, QRect(2, 59, 595, 348),
                                        {.columnWidths = {64, 272, 237},
                                         .rowHeight = 18,
                                         .font = pixelFont(QStringLiteral("Arial"), 11),
                                         .fixedColor = kSilver}),
-                        "StringGrid1"))
-{
+                        "StringGrid1");
     m_rows = new IndexRows(StringGrid1);
     StringGrid1->setCells(m_rows);
     StringGrid1->hide();
     StringGrid1->setAccessibleName(QStringLiteral("Indeks haseł"));
 
-    Image10->setDeferredImage([size = Image10->size()] {
+    m_view->setDeferredImage([size = m_view->size()] {
         QImage blank(size, QImage::Format_RGB32);
         blank.fill(Qt::white);
         return blank;
     });
 
-    Label2->setAccessibleName(QStringLiteral("Zamknij okno"));
-    Label2->setAccessibleDescription(QStringLiteral("Zamyka okno i wraca do poprzedniego."));
-    Label7->setText(QStringLiteral("Aby przejść do opisu danego hasła, należy kliknąć dwukrotnie myszką na "
+    m_hint->setText(QStringLiteral("Aby przejść do opisu danego hasła, należy kliknąć dwukrotnie myszką na "
                                    "odpowiedniej komórce tabeli."));
-    StringGrid1->setAccessibleDescription(Label7->text());
+    StringGrid1->setAccessibleDescription(m_hint->text());
 
-    connect(Label2, &HotSpot::clicked, this, [this] { guarded([this] { Label2Click(); }); });
-    const std::array<std::pair<HotSpot*, Direction>, 4> arrows = {{
-        {Label6, Direction::Left},
-        {Label3, Direction::Up},
-        {Label4, Direction::Right},
-        {Label5, Direction::Down},
+    onClick("Label2", &TForm6::Label2Click);
+    const std::array<std::pair<const char*, Direction>, 4> arrows = {{
+        {"Label6", Direction::Left},
+        {"Label3", Direction::Up},
+        {"Label4", Direction::Right},
+        {"Label5", Direction::Down},
     }};
     // A double-click delivers a click and then a double-click: two steps.
-    for (const auto& [spot, direction] : arrows) {
-        for (auto signal : {&HotSpot::clicked, &HotSpot::doubleClicked}) {
-            connect(spot, signal, this, [this, direction] { guarded([this, direction] { step(direction, kButtonStep); }); });
-        }
+    for (const auto& [name, direction] : arrows) {
+        onClick(name, [this, direction] { step(direction, kButtonStep); });
+        onDoubleClick(name, [this, direction] { step(direction, kButtonStep); });
     }
     connect(StringGrid1, &StringGrid::gridDoubleClicked, this, [this] { guarded([this] { StringGrid1DblClick(); }); });
 
@@ -183,32 +165,29 @@ TForm6::TForm6(Services& services)
 // border and the picture put all five out.
 void TForm6::declareHoverRules()
 {
-    const std::array<Picture*, 5> highlights = {Image2, Image3, Image4, Image5, Image6};
-    setHoverRules(
-        {
-            {.spot = Label2, .lights = Image2, .putsOut = allBut(highlights, Image2)},
-            {.spot = Label3, .lights = Image3, .putsOut = allBut(highlights, Image3)},
-            {.spot = Label4, .lights = Image4, .putsOut = allBut(highlights, Image4)},
-            {.spot = Label5, .lights = Image5, .putsOut = allBut(highlights, Image5)},
-            {.spot = Label6, .lights = Image6, .putsOut = allBut(highlights, Image6)},
-            {.spot = Image1, .putsOut = allBut(highlights)},
-            {.spot = Image10, .putsOut = allBut(highlights)},
-            {.spot = Image11, .putsOut = allBut(highlights)},
-            {.spot = Image13, .putsOut = allBut(highlights)},
-        },
-        nullptr);
+    const std::vector<Picture*>& highlights = group(kButtons);
+    std::vector<HoverRule> rules;
+    const char* const buttons[] = {"Label2", "Label3", "Label4", "Label5", "Label6"};
+    for (std::size_t i = 0; i < highlights.size(); ++i) {
+        rules.push_back({.spot = control<HotSpot>(buttons[i]), .lights = highlights[i],
+                         .putsOut = allBut(highlights, highlights[i])});
+    }
+    for (Picture* neutral : {m_rightBorder, m_view, m_topBar, m_bottomBar})
+        rules.push_back({.spot = neutral, .putsOut = allBut(highlights)});
+    setHoverRules(std::move(rules), nullptr);
 }
 
 void TForm6::Start_Indeks(int filmMode)
 {
+    setAccessibleName(QStringLiteral("Indeks"));
     m_indexFilmMode = filmMode;
-    Image10->hide();
+    m_view->hide();
     StringGrid1->setCellColor(kIndexCells);
     StringGrid1->show();
-    Label1->setText(QStringLiteral("INDEKS"));
+    m_title->setText(QStringLiteral("INDEKS"));
     Form3->setEnabled(false);
-    Label7->show();
-    Shape2->show();
+    m_hint->show();
+    m_hintPanel->show();
     // The arrow keys belong to the table in index mode.
     StringGrid1->setFocus();
 }
@@ -295,9 +274,9 @@ void TForm6::Label2Click()
     m_picture = QImage();
     setShown(StringGrid1, false);
     hide();
-    Image10->hide();
-    Image2->hide();
-    Label1->setText(QString());
+    m_view->hide();
+    m_closeLit->hide();
+    m_title->setText(QString());
     closeWindow();
 }
 
@@ -308,14 +287,15 @@ void TForm6::P_start(const QString& fileName, const QString& caption)
     QImage picture = loadPicture(folder(), fileName).convertToFormat(QImage::Format_RGB32);
 
     setShown(StringGrid1, false);
-    Image10->show();
+    m_view->show();
     m_picture = std::move(picture);
-    Label1->setText(caption);
+    setAccessibleName(QStringLiteral("Ilustracja: ") + caption);
+    m_title->setText(caption);
     m_picX = 0;
     m_picY = 0;
     Form4->setEnabled(false);
-    Label7->hide();
-    Shape2->hide();
+    m_hint->hide();
+    m_hintPanel->hide();
     // The view is cleared before the first drawing too, so a smaller picture never shows
     // the remains of the previous one around it.
     drawPicture();
@@ -323,11 +303,23 @@ void TForm6::P_start(const QString& fileName, const QString& caption)
     setFocus();
 }
 
+// Besides the arrows of the picture: Esc closes the window as its close button does, and
+// Enter on the index table jumps as a double-click does.
 void TForm6::keyPressEvent(QKeyEvent* event)
 {
     bool handled = false;
     guarded([&] { handled = FormKeyDown(event->key()); });
-    if (!handled)
+    if (!handled && event->key() == Qt::Key_Escape) {
+        guarded([this] { Label2Click(); });
+        handled = true;
+    }
+    if (!handled && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && StringGrid1->isVisible()) {
+        guarded([this] { StringGrid1DblClick(); });
+        handled = true;
+    }
+    if (handled)
+        event->accept();
+    else
         Window::keyPressEvent(event);
 }
 
@@ -351,8 +343,8 @@ void TForm6::step(Direction direction, int amount)
 {
     if (m_picture.isNull())
         return;
-    const int viewWidth = Image10->width();
-    const int viewHeight = Image10->height();
+    const int viewWidth = m_view->width();
+    const int viewHeight = m_view->height();
     switch (direction) {
     case Direction::Left:
         if (!(m_picX < 0))
@@ -380,12 +372,12 @@ void TForm6::step(Direction direction, int amount)
 
 void TForm6::drawPicture()
 {
-    QImage& surface = Image10->surface();
+    QImage& surface = m_view->surface();
     QPainter painter(&surface);
     painter.fillRect(surface.rect(), Qt::white);
     painter.drawImage(QPoint(m_picX, m_picY), m_picture);
     painter.end();
-    Image10->update();
+    m_view->update();
 }
 
 } // namespace zetron

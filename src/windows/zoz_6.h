@@ -62,29 +62,18 @@ private:
     QImage m_picture;          // PicBitmap: held from P_start until the close button
     int m_picX = 0;
     int m_picY = 0;
-    IndexRows* m_rows;         // the rows of the index table, read at every opening
+    IndexRows* m_rows = nullptr; // the rows of the index table, read at every opening
 
-    // Controls, bottom to top.
-    Picture* Image13;          // bottom bar with the four arrow buttons
-    Picture* Image11;          // top bar with the close button
-    Picture* Image1;           // right border strip
-    Picture* Image2;           // highlight: close
-    Picture* Image3;           // highlight: up arrow
-    Picture* Image4;           // highlight: right arrow
-    Picture* Image5;           // highlight: down arrow
-    Picture* Image6;           // highlight: left arrow
-    Picture* Image10;          // picture view; the picture is drawn into its surface
-    HotSpot* Label2;           // close button
-    HotSpot* Label3;           // up arrow
-    HotSpot* Label4;           // right arrow
-    HotSpot* Label5;           // down arrow
-    HotSpot* Label6;           // left arrow
-    Picture* Image12;          // left border strip
-    TextLabel* Label1;         // window title: "INDEKS" or the picture's caption
-    Shape* Shape1;             // navy rule under the title
-    Shape* Shape2;             // hint panel; covers the arrows in index mode
-    TextLabel* Label7;         // hint text on the panel
-    StringGrid* StringGrid1;   // the index table
+    // The controls the code reads; the rest are reached through the layout table.
+    Picture* m_bottomBar = nullptr;   // Image13: the bottom bar with the four arrow buttons
+    Picture* m_topBar = nullptr;      // Image11: the top bar with the close button
+    Picture* m_rightBorder = nullptr; // Image1
+    Picture* m_closeLit = nullptr;    // Image2
+    Picture* m_view = nullptr;        // Image10: the picture view; the picture is drawn into its surface
+    TextLabel* m_title = nullptr;     // Label1: "INDEKS" or the picture's caption
+    Shape* m_hintPanel = nullptr;     // Shape2: covers the arrows in index mode
+    TextLabel* m_hint = nullptr;      // Label7: the hint text on the panel
+    StringGrid* StringGrid1 = nullptr; // the index table
 };
 
 } // namespace zetron

@@ -11,7 +11,7 @@ TForm7::TForm7(Services& services)
     : Window(services, {.name = QStringLiteral("Form7"), .clientSize = QSize(500, 340),
                         .frame = WindowStyle::Frame::SingleBorder,
                         .background = QApplication::palette().color(QPalette::Button), .stayOnTop = true,
-                        .title = QStringLiteral("O programie")})
+                        .title = QStringLiteral("O programie"), .role = QStringLiteral("O programie")})
     , Image1(named(new Picture(this, QRect(0, 0, 500, 340), true), "Image1"))
 {
     Image1->setArtwork(QStringLiteral(":/about/about.svg"));
