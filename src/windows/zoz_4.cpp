@@ -291,7 +291,10 @@ void TForm4::startChapter(const content::Chapter& chapter, int mode)
         const content::SectionLink& section = chapter.links[index];
         m_links[index]->setVisible(section.page != 0);
         // A screen reader names a link by the section it leads to.
-        m_links[index]->setAccessibleName(section.name ? QString::fromUtf8(section.name) : QString());
+        const QString name = section.name ? QString::fromUtf8(section.name) : QString();
+        m_links[index]->setAccessibleName(name);
+        m_links[index]->setAccessibleDescription(
+            name.isEmpty() ? QString() : QStringLiteral("Przechodzi do części „%1” rozdziału.").arg(name));
     }
 }
 

@@ -141,4 +141,9 @@ void VirtualDisplay::click(const QPoint& at) const
                                     QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void VirtualDisplay::key(const QString& keys) const
+{
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60"), keys});
+}
+
 } // namespace zetron::testing

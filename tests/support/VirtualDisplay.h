@@ -60,6 +60,8 @@ public:
 
     // A left click at a screen position, the pointer moved there first.
     void click(const QPoint& at) const;
+    // Key presses (xdotool's key names: "Tab", "Return", "Next"), to the window with the focus.
+    void key(const QString& keys) const;
 
 private:
     QSize m_screen;
