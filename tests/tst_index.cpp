@@ -374,6 +374,26 @@ private slots:
         QVERIFY(!Form6->isVisible());
     }
 
+    // The keys: Enter on the current cell jumps as a double-click does, Esc closes as the
+    // close button does.
+    void enterJumpsAndEscCloses()
+    {
+        writeIndex(around(record(QStringLiteral("Hasło"), QStringLiteral("Monitor"), QStringLiteral("5"))));
+        openIndex();
+        QVERIFY(QTest::qWaitForWindowActive(Form6));
+        selectCell(1, 2);
+        QTest::keyClick(Form6->windowHandle(), Qt::Key_Return);
+        QVERIFY(Form4->isVisible());
+        QCOMPARE(pageOnShow(), 5);
+        QVERIFY(!Form6->isVisible());
+
+        openIndex();
+        QVERIFY(QTest::qWaitForWindowActive(Form6));
+        QTest::keyClick(Form6->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!Form6->isVisible());
+        QVERIFY(Form3->isEnabled());
+    }
+
     void jumpReadsTheRecordAgain()
     {
         writeIndex(around(record(QStringLiteral("Hasło"), QStringLiteral("Monitor"), QStringLiteral("5"))));

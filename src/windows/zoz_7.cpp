@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 namespace zetron {
 
@@ -15,6 +16,20 @@ TForm7::TForm7(Services& services)
     , Image1(named(new Picture(this, QRect(0, 0, 500, 340), true), "Image1"))
 {
     Image1->setArtwork(QStringLiteral(":/about/about.svg"));
+}
+
+void TForm7::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        closeWindow();
+        return;
+    default:
+        Window::keyPressEvent(event);
+    }
 }
 
 } // namespace zetron

@@ -12,6 +12,10 @@ class TForm7 : public Window {
 public:
     explicit TForm7(Services& services);
 
+protected:
+    // Esc or Enter closes the box, as its close button does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     Picture* Image1; // the about picture, stretched over the client area
 };
