@@ -10,7 +10,7 @@ seeds=$2
 corpora=$3
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-targets=(fuzz_richtext fuzz_records fuzz_print_text fuzz_picture)
+targets=(fuzz_richtext fuzz_records fuzz_print_text fuzz_picture fuzz_iso_image)
 for target in "${targets[@]}"; do
   mkdir -p "$corpora/$target"
   if [[ -d "$seeds/$target" ]]; then
@@ -80,5 +80,20 @@ if [[ -d "$demo/kt_08" ]]; then
         { printf "\\x0$selector"; cat "$picture"; } > "$corpora/fuzz_picture/$(basename "$picture")"
       done
   done
+fi
+# Disc images: a few demo files, cut short, in both kinds of disc (level 1 with Joliet, level 2
+# without), unpadded, some forty blocks each.
+if command -v xorriso > /dev/null && [[ ! -f "$corpora/fuzz_iso_image/level1-joliet.iso" ]]; then
+  tree=$(mktemp -d)
+  mkdir -p "$tree/kt_01" "$tree/kt_08" "$tree/mov"
+  head -c 600 "$demo/kt_01/txt_1.rtf" > "$tree/kt_01/txt_1.rtf"
+  head -c 440 "$demo/kt_08/slownik.adb" > "$tree/kt_08/slownik.adb"
+  head -c 400 "$demo/kt_08/oprogramowanie_o.txt" > "$tree/kt_08/oprogramowanie_o.txt"
+  head -c 3000 "$demo/mov/start.avi" > "$tree/mov/start.avi"
+  head -c 300 "$demo/czytaj.htm" > "$tree/czytaj.htm"
+  printf 'bez rozszerzenia' > "$tree/czytaj"
+  xorriso -as mkisofs -iso-level 1 -J --norock -no-pad -quiet -o "$corpora/fuzz_iso_image/level1-joliet.iso" "$tree" 2> /dev/null
+  xorriso -as mkisofs -iso-level 2 --norock -no-pad -quiet -o "$corpora/fuzz_iso_image/level2.iso" "$tree" 2> /dev/null
+  rm -rf "$tree"
 fi
 echo "seed-corpora: $(find "$corpora" -type f | wc -l) files in $corpora"

@@ -1,6 +1,7 @@
 // The films of the built guide as a person meets them on a (virtual) X display: the intro
 // film and its still picture, a page film in every chapter on every visit, and a page turned
-// while a film plays. The guide is driven by mouse clicks at its controls and judged only by
+// while a film plays. The guide plays the content beside it or, where ZETRON_TEST_CONTENT
+// names one, that disc image or folder (its --content). The guide is driven by mouse clicks at its controls and judged only by
 // what the screen shows, whatever plays the films inside it.
 #include "PageImages.h"
 #include "VirtualDisplay.h"
@@ -13,6 +14,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QThread>
@@ -115,6 +117,21 @@ int litPixels(const QImage& image)
     return lit;
 }
 
+// The content the guide is to play, where a test run names one (a disc image or a folder);
+// empty for the content beside the program.
+QString testContent()
+{
+    return qEnvironmentVariable("ZETRON_TEST_CONTENT");
+}
+
+// The name of a picture left for a person: each content's run has its own.
+QString pictureName(const char* rest)
+{
+    const QString content = testContent();
+    const QString tag = content.isEmpty() ? QString() : QFileInfo(content).completeBaseName() + QLatin1Char('-');
+    return QStringLiteral("films-x11-") + tag + QLatin1String(rest);
+}
+
 const content::Chapter& chapterOf(const ChapterItem& item)
 {
     const content::Chapter* chapter = content::chapterById(item.chapter);
@@ -201,15 +218,7 @@ private:
     // guide ends.
     std::optional<XWindow> waitForWindow(const std::function<bool(const XWindow&)>& match, int ms = kWindowMs)
     {
-        const QDeadlineTimer deadline(ms);
-        while (!deadline.hasExpired() && guideRunning()) {
-            for (const XWindow& window : m_display.windowsTitled(kTitle)) {
-                if (match(window))
-                    return window;
-            }
-            QThread::msleep(100);
-        }
-        return std::nullopt;
+        return m_display.waitForWindow(kTitle, match, ms, [this] { return guideRunning(); });
     }
 
     // The mapped viewers: windows of the menu's size other than the menu.
@@ -299,7 +308,7 @@ private:
         const QImage screen = waitForSettled(*m_menu, kMenuArtwork);
         if (screen.isNull() || unlike(part(screen, *m_menu, kMenuArtwork), m_menuPicture))
             QFAIL(qPrintable(QStringLiteral("the main menu did not show again; %1 (the screen: %2)")
-                             .arg(guideState(), saveSeen({grab()}, QStringLiteral("films-x11-failed-menu")))));
+                             .arg(guideState(), saveSeen({grab()}, pictureName("failed-menu")))));
     }
 
     // Opens a chapter from the main menu and turns to its first page with a film; the
@@ -335,7 +344,7 @@ private:
             QTest::qFail(qPrintable(QStringLiteral("the viewer did not show page %1 of \"%2\"; %3 (the screen: %4)")
                                         .arg(filmPage)
                                         .arg(QString::fromUtf8(item.label), guideState(),
-                                             saveSeen({grab()}, QStringLiteral("films-x11-failed-page")))),
+                                             saveSeen({grab()}, pictureName("failed-page")))),
                          __FILE__, __LINE__);
             return {};
         }
@@ -348,7 +357,7 @@ private slots:
         m_clock.start();
         // The pictures left for a person are this run's alone.
         QDir artifacts(QStringLiteral(ZETRON_TEST_ARTIFACTS));
-        for (const QString& old : artifacts.entryList({QStringLiteral("films-x11-*.png")}, QDir::Files))
+        for (const QString& old : artifacts.entryList({pictureName("*.png")}, QDir::Files))
             artifacts.remove(old);
         const QString missing = VirtualDisplay::missingTool(
             {QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("xprop"), QStringLiteral("import")});
@@ -359,7 +368,10 @@ private slots:
         m_guide.setProcessEnvironment(m_display.environment());
         // What the guide says goes to the test's own output, where a failure is read.
         m_guide.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_guide.start(QStringLiteral(ZETRON_PROGRAM), {});
+        QStringList arguments;
+        if (!testContent().isEmpty())
+            arguments << QStringLiteral("--content") << testContent();
+        m_guide.start(QStringLiteral(ZETRON_PROGRAM), arguments);
         QVERIFY2(m_guide.waitForStarted(10000), qPrintable(m_guide.errorString()));
         m_start = waitForWindow([](const XWindow& window) { return window.geometry.size() == kStartWindowSize; },
                                 30000);
@@ -431,10 +443,10 @@ private slots:
                           .arg(stillScreen.isNull() ? QStringLiteral("never showed its still picture")
                                                     : QStringLiteral("showed its still picture"),
                                watch.describe(), guideState(),
-                               saveSeen(watch.screens, QStringLiteral("films-x11-failed-intro")));
+                               saveSeen(watch.screens, pictureName("failed-intro")));
         } else {
-            savePicture(frameScreen, QStringLiteral("films-x11-intro-film"));
-            savePicture(stillScreen, QStringLiteral("films-x11-intro-still"));
+            savePicture(frameScreen, pictureName("intro-film"));
+            savePicture(stillScreen, pictureName("intro-still"));
         }
 
         // A click ends the intro however it went, so that the chapters are tried all the same.
@@ -444,7 +456,7 @@ private slots:
         const QImage menu = waitForSettled(*m_menu, kMenuArtwork);
         QVERIFY2(!menu.isNull(), "the main menu was not drawn");
         m_menuPicture = part(menu, *m_menu, kMenuArtwork);
-        savePicture(menu, QStringLiteral("films-x11-menu"));
+        savePicture(menu, pictureName("menu"));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
@@ -483,7 +495,7 @@ private slots:
         m_display.click(at(viewer, kFilmsButton));
         const FilmWatch watch = watchFilm(viewer, kFilmArea, illustration, kFilmStartMs);
         const QString name =
-            QStringLiteral("films-x11-visit%1-%2").arg(visit).arg(folderTag(chapterOf(item)));
+            pictureName("visit%1-%2").arg(visit).arg(folderTag(chapterOf(item)));
         if (!watch.playing()) {
             QFAIL(qPrintable(QStringLiteral("visit %1 to \"%2\", page %3 with a film: %4; %5 (grabs: %6)")
                                  .arg(visit)
@@ -513,7 +525,7 @@ private slots:
         const FilmWatch watch = watchFilm(viewer, kFilmArea, part(page, viewer, kFilmArea), kFilmStartMs);
         if (!watch.playing())
             QFAIL(qPrintable(QStringLiteral("no film to interrupt: %1 (grabs: %2)")
-                             .arg(watch.describe(), saveSeen(watch.screens, QStringLiteral("films-x11-failed-forward")))));
+                             .arg(watch.describe(), saveSeen(watch.screens, pictureName("failed-forward")))));
 
         m_display.click(at(viewer, kForwardButton));
         QElapsedTimer clock;
@@ -530,14 +542,14 @@ private slots:
         if (turned.isNull())
             QFAIL(qPrintable(QStringLiteral("the page did not turn within %1 ms of the forward button; %2 (grabs: %3)")
                              .arg(kPageTurnMs)
-                             .arg(guideState(), saveSeen({page, grab()}, QStringLiteral("films-x11-failed-forward")))));
+                             .arg(guideState(), saveSeen({page, grab()}, pictureName("failed-forward")))));
         // The film stopped with its page: the viewer stands still at once, long before the
         // film would have ended.
         const QImage settled = waitForSettled(viewer, QRect(QPoint(), kGuideWindowSize), 2500);
         if (settled.isNull())
             QFAIL(qPrintable(QStringLiteral("the viewer kept changing after the page turned; %1 (grabs: %2)")
-                             .arg(guideState(), saveSeen({turned, grab()}, QStringLiteral("films-x11-failed-forward")))));
-        savePicture(settled, QStringLiteral("films-x11-forward"));
+                             .arg(guideState(), saveSeen({turned, grab()}, pictureName("failed-forward")))));
+        savePicture(settled, pictureName("forward"));
 
         m_display.click(at(viewer, kBackButton));
         QDeadlineTimer deadline(kPageTurnMs);
@@ -548,7 +560,7 @@ private slots:
         }
         if (!back)
             QFAIL(qPrintable(QStringLiteral("the back button did not bring the first page back; %1 (grabs: %2)")
-                             .arg(guideState(), saveSeen({page, grab()}, QStringLiteral("films-x11-failed-back")))));
+                             .arg(guideState(), saveSeen({page, grab()}, pictureName("failed-back")))));
         backToTheMenu();
     }
 };

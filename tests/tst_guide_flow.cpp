@@ -1,5 +1,7 @@
 // A person's way through the guide, with the mouse and real widgets: the start window, the
-// intro, the main menu, every chapter and back, help, the about box and the exit.
+// intro, the main menu, every chapter and back, help, the about box and the exit; with the
+// content in a folder and on disc images of it (level 1 with Joliet, level 2).
+#include "DiscImageFixture.h"
 #include "GuideFixture.h"
 #include "Pointer.h"
 
@@ -18,10 +20,31 @@ using namespace zetron::testing;
 class GuideFlowTest : public QObject {
     Q_OBJECT
 
+private:
+    QTemporaryDir m_discs;
+
 private slots:
+    void fromTheStartWindowToTheExit_data()
+    {
+        QTest::addColumn<QString>("content"); // empty: the folder the fixture writes
+        QTest::newRow("folder") << QString();
+        QVERIFY(m_discs.isValid());
+        const QString folder = m_discs.filePath(QStringLiteral("content"));
+        writeChapterFixture(folder);
+        for (const auto& [layout, name] : {std::pair{DiscLayout::Era, "level 1 + Joliet"}, std::pair{DiscLayout::Plain, "level 2"}}) {
+            const QString image = m_discs.filePath(layout == DiscLayout::Era ? QStringLiteral("era.iso")
+                                                                             : QStringLiteral("plain.iso"));
+            const QString failure = makeDiscImage(folder, image, layout);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            QTest::addRow("disc image, %s", name) << image;
+        }
+    }
+
     void fromTheStartWindowToTheExit()
     {
-        GuideFixture guide;
+        QFETCH(QString, content);
+        GuideFixture guide(true, {}, content);
+        QCOMPARE(guide.folder().isImage(), !content.isEmpty());
         Form1->showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         QVERIFY(!guide.fakes.cursor->hidden);
@@ -31,7 +54,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
         QVERIFY(guide.fakes.cursor->hidden);
         QVERIFY(guide.player(QStringLiteral("Form2.MediaPlayer1"))->isPlaying());
-        QCOMPARE(guide.player(QStringLiteral("Form2.MediaPlayer1"))->file(), QStringLiteral("mov\\start.avi"));
+        QCOMPARE(guide.player(QStringLiteral("Form2.MediaPlayer1"))->file().toLower(), QStringLiteral("mov\\start.avi"));
 
         // A click: the menu over the grey backdrop, the cursor back.
         clickAt(Form2, QPoint(10, 10));

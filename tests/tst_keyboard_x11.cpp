@@ -64,15 +64,7 @@ class KeyboardX11Test : public QObject {
 
     std::optional<XWindow> waitForWindow(const std::function<bool(const XWindow&)>& match)
     {
-        const QDeadlineTimer deadline(kWindowMs);
-        while (!deadline.hasExpired() && running()) {
-            for (const XWindow& window : m_display.windowsTitled(kTitle)) {
-                if (match(window))
-                    return window;
-            }
-            QThread::msleep(100);
-        }
-        return std::nullopt;
+        return m_display.waitForWindow(kTitle, match, kWindowMs, [this] { return running(); });
     }
 
     QImage part(const XWindow& window, const QRect& client) const

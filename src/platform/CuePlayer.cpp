@@ -19,7 +19,7 @@ void CuePlayer::play(const QString& name)
     if (file.isEmpty()) {
         m_player->close();
     } else {
-        m_player->open(m_folder.realPath(file));
+        m_player->open(m_folder, file);
         m_player->play();
     }
     if (m_latch)

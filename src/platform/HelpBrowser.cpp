@@ -32,11 +32,41 @@ QToolButton* toolButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
+// The text browser of the help window, which reads the pages and pictures of the content
+// through the content folder: from a disc image, and with names found without regard to case.
+class ContentBrowser : public QTextBrowser {
+public:
+    ContentBrowser(const ContentFolder* folder, QWidget* parent)
+        : QTextBrowser(parent)
+        , m_folder(folder)
+    {
+    }
+
+    QVariant loadResource(int type, const QUrl& url) override
+    {
+        if (m_folder && url.isLocalFile()) {
+            const QString file = url.toLocalFile();
+            const QString root = m_folder->isImage() ? m_folder->path() + QLatin1Char('/') : m_folder->path();
+            if (file.startsWith(root)) {
+                try {
+                    return m_folder->read(file.sliced(root.size()));
+                } catch (const FileError&) {
+                    return {};
+                }
+            }
+        }
+        return QTextBrowser::loadResource(type, url);
+    }
+
+private:
+    const ContentFolder* m_folder;
+};
+
 } // namespace
 
-HelpWindow::HelpWindow()
+HelpWindow::HelpWindow(const ContentFolder* folder)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
-    , m_browser(new QTextBrowser(this))
+    , m_browser(new ContentBrowser(folder, this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("ZETRON – Pomoc"));
@@ -74,10 +104,10 @@ HelpWindow::HelpWindow()
     updateButtons();
 }
 
-void HelpWindow::showBook(const QString& realPath)
+void HelpWindow::showBook(const QUrl& page)
 {
     m_hasBook = true;
-    m_browser->setSource(QUrl::fromLocalFile(realPath));
+    m_browser->setSource(page);
     // The contents page of this book becomes the page the contents button returns to.
     m_browser->clearHistory();
     updateButtons();
@@ -131,6 +161,13 @@ HelpBrowser::HelpBrowser(const ContentFolder& folder)
 
 HelpBrowser::~HelpBrowser() = default;
 
+QUrl HelpBrowser::pageUrl(const ContentFolder& folder, const QString& name)
+{
+    if (folder.isImage())
+        return QUrl::fromLocalFile(folder.path() + QLatin1Char('/') + folder.foundName(name));
+    return QUrl::fromLocalFile(QFileInfo(folder.realPath(name)).absoluteFilePath());
+}
+
 QString HelpBrowser::bookFor(const QString& name)
 {
     const qsizetype nameStart =
@@ -147,27 +184,37 @@ void HelpBrowser::showContents(const QString& name)
         return;
     }
     if (!m_window)
-        m_window = std::make_unique<HelpWindow>();
+        m_window = std::make_unique<HelpWindow>(&m_folder);
 
     const QString book = bookFor(name);
-    const QFileInfo bookFile(m_folder.realPath(book));
     const QString bookName = QStringLiteral("„%1”").arg(FileError::shown(book)).toHtmlEscaped();
     const QString folder = QDir::toNativeSeparators(m_folder.path()).toHtmlEscaped();
     const QString cannotShow = QStringLiteral("Nie można wyświetlić pomocy");
-    if (bookFile.isFile() && bookFile.isReadable()) {
-        m_window->showBook(bookFile.absoluteFilePath());
-    } else if (bookFile.isFile()) {
-        m_window->showProblem(cannotShow, QStringLiteral("Nie można odczytać pliku pomocy %1 w katalogu "
-                                                         "programu:<br>%2").arg(bookName, folder));
+    // The content lies beside the program, or in a disc image.
+    const QString inContent = m_folder.isImage() ? QStringLiteral("w obrazie płyty") : QStringLiteral("w katalogu programu");
+    const QString contentLabel = m_folder.isImage() ? QStringLiteral("Obraz płyty") : QStringLiteral("Katalog programu");
+    bool readable = false;
+    if (m_folder.isFile(book)) {
+        try {
+            ContentFile opened(m_folder, book);
+            readable = true;
+        } catch (const FileError&) {
+        }
+    }
+    if (readable) {
+        m_window->showBook(pageUrl(m_folder, book));
+    } else if (m_folder.isFile(book)) {
+        m_window->showProblem(cannotShow, QStringLiteral("Nie można odczytać pliku pomocy %1 %2:<br>%3")
+                                              .arg(bookName, inContent, folder));
     } else if (m_folder.isFile(name)) {
         const QString helpName = QStringLiteral("„%1”").arg(FileError::shown(name)).toHtmlEscaped();
         m_window->showProblem(cannotShow,
                               QStringLiteral("Plik %1 jest plikiem Pomocy systemu Windows, którego ten system "
                                              "nie potrafi wyświetlić, a obok niego brakuje pliku pomocy %2.<br>"
-                                             "Katalog programu: %3").arg(helpName, bookName, folder));
+                                             "%3: %4").arg(helpName, bookName, contentLabel, folder));
     } else {
-        m_window->showProblem(cannotShow, QStringLiteral("W katalogu programu brakuje pliku pomocy %1.<br>"
-                                                         "Katalog programu: %2").arg(bookName, folder));
+        m_window->showProblem(cannotShow, QStringLiteral("W %1 brakuje pliku pomocy %2.<br>%3: %4")
+                                              .arg(inContent.sliced(2), bookName, contentLabel, folder));
     }
     m_window->bringToFront();
 }

@@ -18,10 +18,12 @@ namespace zetron {
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    HelpWindow();
+    // With `folder`, the pages and pictures whose file URLs lie in it (see HelpBrowser::pageUrl)
+    // are read through it, also from a disc image; other files are read as they are.
+    explicit HelpWindow(const ContentFolder* folder = nullptr);
 
     // Shows an HTML book from its contents page; the contents button returns there.
-    void showBook(const QString& realPath);
+    void showBook(const QUrl& page);
     // Shows why there is no help, in place of a book.
     void showProblem(const QString& title, const QString& explanation);
 
@@ -60,6 +62,9 @@ public:
 
     // The HTML book that stands for a help file: the same name with ".htm".
     static QString bookFor(const QString& name);
+    // The file URL the window shows a page of `folder` under: its real file, or in a disc
+    // image a place below the image file, which no real file can have.
+    static QUrl pageUrl(const ContentFolder& folder, const QString& name);
 
 private:
     const ContentFolder& m_folder;

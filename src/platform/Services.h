@@ -27,6 +27,9 @@ public:
     // Opens a file by its real path, as the content folder finds it; the device follows from
     // the file. An open player is closed first, so whatever it was playing stops at once.
     virtual void open(const QString& path) = 0;
+    // Opens the file `name` of `folder` (as the content tables name it), which may lie in a
+    // disc image; otherwise as open(path).
+    virtual void open(const ContentFolder& folder, const QString& name) = 0;
     // Where a film is shown: a rectangle in client coordinates of `window`.
     virtual void setDisplay(QWidget* window, const QRect& rect) = 0;
     // Starts playback and returns at once; notify() follows when playback ends.

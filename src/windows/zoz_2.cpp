@@ -81,7 +81,7 @@ void TForm2::FormResize()
     }
     const QPoint at = origin(size());
     if (m_phase == Phase::Playing) {
-        MediaPlayer1->open(folder().realPath(m_introFilm));
+        MediaPlayer1->open(folder(), m_introFilm);
         MediaPlayer1->setDisplay(this, QRect(at, kFilmSize));
         MediaPlayer1->play();
     } else if (m_phase == Phase::Still) {

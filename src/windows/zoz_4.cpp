@@ -481,7 +481,7 @@ void TForm4::Label15Click()
     m_latch.clear();
     Dzwiek(QStringLiteral("listwa"));
     const QString film = content::filmFor(m_chapterFolder, m_pageIndex + 1);
-    MediaPlayer1->open(folder().realPath(m_filmFolder + film));
+    MediaPlayer1->open(folder(), m_filmFolder + film);
     MediaPlayer1->setDisplay(this, kFilmArea);
     MediaPlayer1->play();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/media/GstMediaPlayer.h"
 
+#include <QFileInfo>
 #include <QWidget>
 
 namespace zetron::testing {
@@ -28,9 +29,19 @@ FakeMediaPlayer::FakeMediaPlayer(QString name, MediaJournal& journal, const Cont
 
 void FakeMediaPlayer::open(const QString& path)
 {
+    opened(path.startsWith(m_folder.path()) ? path.sliced(m_folder.path().size()) : path);
+}
+
+void FakeMediaPlayer::open(const ContentFolder& folder, const QString& name)
+{
+    opened(folder.foundName(name));
+}
+
+void FakeMediaPlayer::opened(const QString& file)
+{
     if (m_open)
         close();
-    m_file = FileError::shown(path.startsWith(m_folder.path()) ? path.sliced(m_folder.path().size()) : path);
+    m_file = FileError::shown(file);
     m_open = true;
     m_journal.entries << m_name + QStringLiteral(" open ") + m_file;
 }
@@ -96,7 +107,9 @@ FakeServices::FakeServices()
 
 Services FakeServices::take(const QString& folder)
 {
-    this->folder = std::make_shared<const ContentFolder>(folder);
+    // A disc image is opened as the guide opens it; a folder is taken as it is, even one that
+    // is not there.
+    this->folder = QFileInfo(folder).isFile() ? openContent(folder) : std::make_shared<const ContentFolder>(folder);
     m_services.folder = this->folder;
     return std::move(m_services);
 }

@@ -28,6 +28,9 @@ public:
     FakeMediaPlayer(QString name, MediaJournal& journal, const ContentFolder& folder, QObject* parent);
 
     void open(const QString& path) override;
+    // Journals the file as the content holds it ("MOV\H_LAMPY.AVI" in a copy in capitals), or
+    // as it was asked for where the content has no such file.
+    void open(const ContentFolder& folder, const QString& name) override;
     void setDisplay(QWidget* window, const QRect& rect) override;
     void play() override;
     void close() override;
@@ -41,6 +44,8 @@ public:
     const QString& file() const { return m_file; }
 
 private:
+    void opened(const QString& file);
+
     QString m_name;
     MediaJournal& m_journal;
     const ContentFolder& m_folder;

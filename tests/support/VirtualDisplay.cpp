@@ -3,6 +3,7 @@
 #include "ServerProcess.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 #include <QStandardPaths>
 
 namespace zetron::testing {
@@ -21,7 +22,7 @@ QString VirtualDisplay::missingTool(const QStringList& tools)
 {
     for (const QString& tool : tools) {
         if (QStandardPaths::findExecutable(tool).isEmpty())
-            return QStringLiteral("%1 is missing: scripts/setup.sh installs it").arg(tool);
+            return QStringLiteral("%1 is missing: scripts/setup.sh --tests installs it").arg(tool);
     }
     return {};
 }
@@ -133,6 +134,21 @@ QImage VirtualDisplay::grab() const
     const QByteArray portable = runForBytes(QStringLiteral("import"),
                                             {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("ppm:-")});
     return QImage::fromData(portable, "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
+std::optional<XWindow> VirtualDisplay::waitForWindow(const QString& title,
+                                                    const std::function<bool(const XWindow&)>& match, int ms,
+                                                    const std::function<bool()>& goOn) const
+{
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired() && goOn()) {
+        for (const XWindow& window : windowsTitled(title)) {
+            if (match(window))
+                return window;
+        }
+        QThread::msleep(100);
+    }
+    return std::nullopt;
 }
 
 void VirtualDisplay::click(const QPoint& at) const

@@ -14,6 +14,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 namespace zetron::testing {
 
 struct XWindow {
@@ -50,6 +53,10 @@ public:
     // (UTF-8 by definition), never from the old WM_NAME whose bytes depend on a locale.
     QList<XWindow> visibleWindows() const;
     QList<XWindow> windowsTitled(const QString& title) const;
+    // Polls the windows titled `title` until one matches; nothing when none does within `ms`
+    // or `goOn` turns false (the program under test has ended).
+    std::optional<XWindow> waitForWindow(const QString& title, const std::function<bool(const XWindow&)>& match,
+                                         int ms, const std::function<bool()>& goOn) const;
 
     // The title properties of a window as xprop decodes them into UTF-8: "WM_NAME" and
     // "_NET_WM_NAME" to their values (escapes left as xprop prints them), absent when unset.

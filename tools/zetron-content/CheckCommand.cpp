@@ -1,7 +1,9 @@
-// `zetron-content check DIR [--json]`: every file of a content folder that the guide can ask
-// for, one line per problem and a summary last.
+// `zetron-content check DIR|IMAGE [--json]`: every file of a content folder or disc image that
+// the guide can ask for, one line per problem and a summary last.
 #include "Commands.h"
 #include "ContentCheck.h"
+
+#include "files/ContentFolder.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -17,7 +19,7 @@ namespace {
 
 void checkUsage(QTextStream& err)
 {
-    err << "użycie: zetron-content check KATALOG [--json]\n";
+    err << "użycie: zetron-content check KATALOG|OBRAZ_PŁYTY [--json]\n";
 }
 
 void printJson(const QString& folder, const ContentReport& report, QTextStream& out)
@@ -54,9 +56,17 @@ int runCheck(const QStringList& args, QTextStream& out, QTextStream& err)
         checkUsage(err);
         return 2;
     }
-    if (!QFileInfo(folder).isDir()) {
-        err << "zetron-content check: nie ma katalogu „" << folder << "”\n";
+    if (!QFileInfo::exists(folder)) {
+        err << "zetron-content check: nie ma katalogu ani obrazu płyty „" << folder << "”\n";
         return 2;
+    }
+    // A disc image that cannot be read at all is bad input; its message names it.
+    std::shared_ptr<const ContentFolder> content;
+    try {
+        content = openContent(folder);
+    } catch (const FileError& error) {
+        err << "zetron-content check: " << error.message() << '\n';
+        return 1;
     }
 
     CheckSettings settings;
@@ -76,7 +86,7 @@ int runCheck(const QStringList& args, QTextStream& out, QTextStream& err)
         };
     }
 
-    const ContentReport report = checkContent(folder, settings);
+    const ContentReport report = checkContent(*content, settings);
     if (json) {
         printJson(folder, report, out);
     } else {

@@ -12,13 +12,13 @@
 #include "platform/Controls.h"
 #include "platform/richtext/Readers.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace zetron::tool {
@@ -79,7 +79,7 @@ struct NamedByRecord {
 
 // A picture file cut short, which the decoders of JPEG and GIF pass over in silence, showing
 // what they have: the reason in Polish, or nothing.
-QString pictureCutShort(QFile& file, const QString& suffix)
+QString pictureCutShort(QIODevice& file, const QString& suffix)
 {
     if (suffix == u"BMP") {
         if (bitmapCutShort(file))
@@ -87,7 +87,9 @@ QString pictureCutShort(QFile& file, const QString& suffix)
         return {};
     }
     // Only a file that starts as its format does can be judged by its end.
-    const QByteArray head = file.peek(4);
+    if (!file.seek(0))
+        return {};
+    const QByteArray head = file.read(4);
     const bool jpeg = (suffix == u"JPG" || suffix == u"JPEG") && head.startsWith("\xff\xd8");
     const bool gif = suffix == u"GIF" && head.startsWith("GIF8");
     if (!file.seek(std::max<qint64>(0, file.size() - 1024)))
@@ -124,12 +126,11 @@ private:
     std::optional<QByteArray> readWhole(const QString& file);
     // True when the file is there and can be opened; says so otherwise.
     bool present(const QString& file);
-    // Opens a file that must hold something into `opened`; says why not otherwise.
-    bool openFilled(const QString& file, QFile& opened);
+    // Opens a file that must hold something; says why not otherwise.
+    std::unique_ptr<ContentFile> openFilled(const QString& file, bool filled = true);
     // False when the file was looked at before, under this name or another that finds it:
     // each file is checked, and its faults told, once.
     bool firstLook(const QString& file);
-    QString realPath(const QString& file) const { return m_folder.realPath(file); }
 
     void checkChapters();
     void checkPageText(const QString& file);
@@ -155,10 +156,9 @@ private:
     const CheckSettings& m_settings;
     QList<ContentProblem> m_problems;
     QSet<QString> m_seen;           // every file looked at, by the name the guide gives it
-    QSet<QString> m_looked;         // files already checked, by their real path
+    QSet<QString> m_looked;         // files already checked, by their name in the content
     struct Media {
         QString file;
-        QString real;
         MediaKind kind;
     };
     QList<Media> m_media;
@@ -166,6 +166,9 @@ private:
 
 ContentReport Checker::run()
 {
+    // A damaged disc image: what its directory tree showed, under the names the image holds.
+    for (const ContentDamage& damage : m_folder.damage())
+        problem(damage.place, damage.what);
     checkChapters();
     for (const char* folder : kFilmFolders) {
         for (const FilmEntry& film : filmTable())
@@ -196,8 +199,8 @@ ContentReport Checker::run()
 
 bool Checker::firstLook(const QString& file)
 {
-    const QFileInfo info(realPath(file));
-    const QString key = info.exists() ? info.absoluteFilePath() : info.absoluteFilePath().toLower();
+    const QString found = m_folder.foundName(file);
+    const QString key = m_folder.exists(file) ? found : found.toLower();
     if (m_looked.contains(key))
         return false;
     m_looked.insert(key);
@@ -206,43 +209,44 @@ bool Checker::firstLook(const QString& file)
 
 bool Checker::present(const QString& file)
 {
-    m_seen.insert(file);
-    const QFileInfo info(realPath(file));
-    if (!info.exists()) {
-        problem(file, QStringLiteral("brak pliku"));
-        return false;
-    }
-    QFile opened(info.filePath());
-    if (!info.isFile() || !opened.open(QIODevice::ReadOnly)) {
-        problem(file, QStringLiteral("nie można otworzyć pliku"));
-        return false;
-    }
-    return true;
+    return openFilled(file, false) != nullptr;
 }
 
-bool Checker::openFilled(const QString& file, QFile& opened)
+std::unique_ptr<ContentFile> Checker::openFilled(const QString& file, bool filled)
 {
-    if (!present(file))
-        return false;
-    opened.setFileName(realPath(file));
-    if (!opened.open(QIODevice::ReadOnly)) {
+    m_seen.insert(file);
+    if (!m_folder.exists(file)) {
+        problem(file, QStringLiteral("brak pliku"));
+        return nullptr;
+    }
+    std::unique_ptr<ContentFile> opened;
+    try {
+        if (m_folder.isFile(file))
+            opened = std::make_unique<ContentFile>(m_folder, file);
+    } catch (const FileError&) {
+    }
+    if (!opened) {
         problem(file, QStringLiteral("nie można otworzyć pliku"));
-        return false;
+        return nullptr;
     }
-    if (opened.size() == 0) {
+    if (filled && opened->size() == 0) {
         problem(file, QStringLiteral("plik jest pusty"));
-        return false;
+        return nullptr;
     }
-    return true;
+    return opened;
 }
 
 std::optional<QByteArray> Checker::readWhole(const QString& file)
 {
-    QFile opened;
-    if (!openFilled(file, opened))
+    const std::unique_ptr<ContentFile> opened = openFilled(file);
+    if (!opened)
         return std::nullopt;
-    QByteArray data = opened.readAll();
-    if (opened.error() != QFileDevice::NoError || data.isEmpty()) {
+    QByteArray data;
+    try {
+        data = opened->readAll();
+    } catch (const FileError&) {
+    }
+    if (data.isEmpty()) {
         problem(file, QStringLiteral("nie można odczytać pliku"));
         return std::nullopt;
     }
@@ -282,11 +286,13 @@ void Checker::checkPageText(const QString& file)
 
 void Checker::checkPicture(const QString& file, std::optional<QSize> size)
 {
-    QFile opened;
-    if (!firstLook(file) || !openFilled(file, opened))
+    if (!firstLook(file))
+        return;
+    const std::unique_ptr<ContentFile> opened = openFilled(file);
+    if (!opened)
         return;
     const QString suffix = QFileInfo(file).suffix().toUpper();
-    if (const QString cut = pictureCutShort(opened, suffix); !cut.isEmpty()) {
+    if (const QString cut = pictureCutShort(opened->device(), suffix); !cut.isEmpty()) {
         problem(file, cut);
         return;
     }
@@ -393,7 +399,7 @@ void Checker::checkRecords(const QString& file, const QString& noRecords, Each e
         return;
     try {
         TypedRecordFile<Record> records(m_folder, file);
-        const qint64 length = QFileInfo(realPath(file)).size();
+        const qint64 length = ContentFile(m_folder, file).size();
         if (const qint64 rest = length % Record::kSize; rest != 0)
             problem(file, QStringLiteral("plik ma %1 bajtów, a to nie jest wielokrotność %2: ostatnie %3 bajtów "
                                          "nie tworzy rekordu")
@@ -474,31 +480,39 @@ void Checker::checkIndex()
 
 void Checker::gatherMedia(const QString& file, MediaKind kind)
 {
-    QFile opened;
-    if (!firstLook(file) || !openFilled(file, opened))
+    if (!firstLook(file))
         return;
+    const std::unique_ptr<ContentFile> opened = openFilled(file);
+    if (!opened)
+        return;
+    QIODevice& device = opened->device();
     const QStringList frame = kind == MediaKind::Film
-                                  ? riffProblems(opened, "AVI ", QStringLiteral("AVI"), {"LIST:hdrl", "LIST:movi"})
-                                  : riffProblems(opened, "WAVE", QStringLiteral("WAV"), {"fmt ", "data"});
+                                  ? riffProblems(device, "AVI ", QStringLiteral("AVI"), {"LIST:hdrl", "LIST:movi"})
+                                  : riffProblems(device, "WAVE", QStringLiteral("WAV"), {"fmt ", "data"});
     for (const QString& what : frame)
         problem(file, what);
     // A file that is no RIFF file at all tells GStreamer nothing more worth reporting.
     if (frame.isEmpty() || !frame.first().startsWith(u"to nie jest"))
-        m_media.append({file, QFileInfo(opened).absoluteFilePath(), kind});
+        m_media.append({file, kind});
 }
 
 void Checker::probeMedia()
 {
     if (m_media.isEmpty())
         return;
+    // A folder's files go to the worker by their real paths; an image's by their names in it.
+    const bool image = m_folder.isImage();
     QStringList files;
     for (const Media& media : std::as_const(m_media))
-        files << media.real;
+        files << (image ? media.file : m_folder.realPath(media.file));
     const int total = int(files.size());
-    const QList<MediaFacts> facts = m_settings.probe.probe(files, [&](int done) {
-        if (m_settings.mediaProgress)
-            m_settings.mediaProgress(done, total);
-    });
+    const QList<MediaFacts> facts = m_settings.probe.probe(
+        files,
+        [&](int done) {
+            if (m_settings.mediaProgress)
+                m_settings.mediaProgress(done, total);
+        },
+        image ? m_folder.path() : QString());
 
     for (qsizetype i = 0; i < m_media.size(); ++i) {
         const Media& media = m_media[i];
@@ -568,11 +582,15 @@ bool pathBefore(const QString& a, const QString& b)
     return a < b;
 }
 
+ContentReport checkContent(const ContentFolder& content, const CheckSettings& settings)
+{
+    // The checker finds and reads the files as the guide does.
+    return Checker(content, settings).run();
+}
+
 ContentReport checkContent(const QString& folder, const CheckSettings& settings)
 {
-    // The checker finds and reads the files as the guide does in the folder beside it.
-    const ContentFolder content(folder);
-    return Checker(content, settings).run();
+    return checkContent(*openContent(folder), settings);
 }
 
 } // namespace zetron::tool

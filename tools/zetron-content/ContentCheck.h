@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace zetron {
+class ContentFolder;
+}
+
 namespace zetron::tool {
 
 struct ContentProblem {
@@ -27,9 +31,12 @@ struct CheckSettings {
     std::function<void(int done, int total)> mediaProgress;
 };
 
-// Checks the content folder `folder` (which must exist). Names are found without regard to
-// case, as the guide finds them. Needs a GUI application for the pictures and the fonts.
-ContentReport checkContent(const QString& folder, const CheckSettings& settings);
+// Checks the content, a folder or a disc image. Names are found without regard to case, as
+// the guide finds them; what a damaged image's directory tree showed comes first. Needs a GUI
+// application for the pictures and the fonts.
+ContentReport checkContent(const ContentFolder& content, const CheckSettings& settings);
+// The same for the folder or disc image at `path`; throws FileError where openContent does.
+ContentReport checkContent(const QString& path, const CheckSettings& settings);
 
 // The order of the report: paths compared without regard to case, with runs of digits
 // compared as numbers, so "txt_2.rtf" comes before "txt_10.rtf".

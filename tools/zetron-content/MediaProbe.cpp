@@ -1,6 +1,7 @@
 // The media worker as a separate process, and the RIFF frame of AVI and WAV files.
 #include "MediaProbe.h"
 
+#include "files/ContentFolder.h"
 #include "platform/media/FileExamination.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ struct Job {
 };
 
 std::unique_ptr<QProcess> startDiscoverer(const QString& program, const QStringList& leading, int perFileSeconds,
-                                          const QString& file)
+                                          const QString& file, const QString& image)
 {
     auto process = std::make_unique<QProcess>();
     // The report is parsed: its words must not depend on the user's language.
@@ -59,9 +60,13 @@ std::unique_ptr<QProcess> startDiscoverer(const QString& program, const QStringL
     process->setProcessEnvironment(environment);
     process->setStandardErrorFile(QProcess::nullDevice());
     process->setStandardInputFile(QProcess::nullDevice());
-    // An absolute path is never taken for an option.
-    process->start(program, leading + QStringList{QStringLiteral("-v"), QStringLiteral("-t"),
-                                                  QString::number(perFileSeconds), QFileInfo(file).absoluteFilePath()});
+    // An absolute path is never taken for an option, nor a name that "--" ends the options before.
+    QStringList arguments = leading + QStringList{QStringLiteral("-v"), QStringLiteral("-t"), QString::number(perFileSeconds)};
+    if (image.isEmpty())
+        arguments << QFileInfo(file).absoluteFilePath();
+    else
+        arguments << QStringLiteral("--in") << QFileInfo(image).absoluteFilePath() << QStringLiteral("--") << file;
+    process->start(program, arguments);
     return process;
 }
 
@@ -104,7 +109,8 @@ bool MediaProbe::available() const
     return !QStandardPaths::findExecutable(m_program).isEmpty() || QFileInfo(m_program).isExecutable();
 }
 
-QList<MediaFacts> MediaProbe::probe(const QStringList& files, const std::function<void(int)>& progress) const
+QList<MediaFacts> MediaProbe::probe(const QStringList& files, const std::function<void(int)>& progress,
+                                    const QString& image) const
 {
     QList<MediaFacts> facts(files.size());
     // Discovering a file is mostly the processor's work.
@@ -116,7 +122,7 @@ QList<MediaFacts> MediaProbe::probe(const QStringList& files, const std::functio
     int done = 0;
     while (next < files.size() || !running.empty()) {
         while (next < files.size() && int(running.size()) < parallel) {
-            Job job{next, startDiscoverer(m_program, m_leading, m_perFileSeconds, files[next]), {}};
+            Job job{next, startDiscoverer(m_program, m_leading, m_perFileSeconds, files[next], image), {}};
             job.started.start();
             running.push_back(std::move(job));
             ++next;
@@ -145,26 +151,47 @@ QList<MediaFacts> MediaProbe::probe(const QStringList& files, const std::functio
 int runProbeMedia(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     bool seconds = false;
+    bool image = false;
+    bool named = false; // after "--": the file, whatever it looks like
     int limit = 10;
     QString file;
+    QString in;
     for (const QString& arg : args) {
         if (seconds) {
             limit = std::max(1, arg.toInt());
             seconds = false;
+        } else if (image) {
+            in = arg;
+            image = false;
+        } else if (named) {
+            file = arg;
         } else if (arg == u"-t") {
             seconds = true;
+        } else if (arg == u"--in") {
+            image = true;
+        } else if (arg == u"--") {
+            named = true;
         } else if (arg != u"-v") {
             file = arg;
         }
     }
     if (file.isEmpty()) {
-        err << "użycie: zetron-content probe-media [-v] [-t SEKUNDY] PLIK\n";
+        err << "użycie: zetron-content probe-media [-v] [-t SEKUNDY] [--in OBRAZ_PŁYTY] PLIK\n";
         return 2;
     }
-    const QString absolute = QFileInfo(file).absoluteFilePath();
-    const QString uri = QUrl::fromLocalFile(absolute).toString();
+    std::shared_ptr<const ContentFolder> content;
+    if (!in.isEmpty()) {
+        try {
+            content = openContent(in);
+        } catch (const FileError& error) {
+            err << "zetron-content: " << error.message() << "\n";
+            return 2;
+        }
+    }
+    const QString absolute = content ? file : QFileInfo(file).absoluteFilePath();
+    const QString uri = content ? FileError::shown(file) : QUrl::fromLocalFile(absolute).toString();
     out << "Analyzing " << uri << "\n";
-    const media::Examination found = media::examine(absolute, limit);
+    const media::Examination found = content ? media::examine(*content, file, limit) : media::examine(absolute, limit);
     if (found.timedOut) {
         out << "Analyzing URI timed out\n";
         return 1;

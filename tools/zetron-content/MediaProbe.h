@@ -49,8 +49,11 @@ public:
     QString program() const { return m_program; }
 
     // Facts about each file (real paths on this system), in the order given. `progress` is
-    // told how many files are done after each one.
-    QList<MediaFacts> probe(const QStringList& files, const std::function<void(int)>& progress = {}) const;
+    // told how many files are done after each one. With `image`, the files are names of that
+    // disc image as the content tables write them, which only the content tool's own worker
+    // reads (called as PROGRAM -v -t SECONDS --in IMAGE NAME).
+    QList<MediaFacts> probe(const QStringList& files, const std::function<void(int)>& progress = {},
+                            const QString& image = {}) const;
 
 private:
     QString m_program;
@@ -58,8 +61,9 @@ private:
     int m_perFileSeconds;
 };
 
-// `zetron-content probe-media -v -t SECONDS FILE`: plays the file through the guide's
-// pipeline and prints what it found as the discoverer's verbose report does.
+// `zetron-content probe-media -v -t SECONDS [--in IMAGE] FILE`: plays the file (with --in, the
+// file of that disc image) through the guide's pipeline and prints what it found as the
+// discoverer's verbose report does.
 int runProbeMedia(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // Reads one file's part of the discoverer's verbose report (from its "Done discovering"

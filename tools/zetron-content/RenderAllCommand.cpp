@@ -1,5 +1,5 @@
-// `zetron-content render --all DIR OUTDIR`: every chapter page and every dictionary definition
-// of a content folder drawn to PNG in one run, so that a whole disc's text can be looked
+// `zetron-content render --all DIR|IMAGE OUTDIR`: every chapter page and every dictionary
+// definition of a content folder or disc image drawn to PNG in one run, so that a whole disc's text can be looked
 // through (or compared with an earlier run) without opening the guide page by page.
 #include "Commands.h"
 #include "PngWriter.h"
@@ -174,9 +174,8 @@ void drawPages(Work& work)
         page.fill(Qt::white);
         richtext::drawPage(edit, page);
 
-        // Named after the file as it lies in the folder, so each picture leads back to its page.
-        const QString real = QDir(work.folder.path()).relativeFilePath(work.folder.realPath(job.relative));
-        const QString png = work.outputDir + u'/' + real + QStringLiteral(".png");
+        // Named after the file as it lies in the content, so each picture leads back to its page.
+        const QString png = work.outputDir + u'/' + work.folder.foundName(job.relative) + QStringLiteral(".png");
         const QString folder = QFileInfo(png).path();
         if (!madeFolders.contains(folder)) {
             QDir().mkpath(folder);
@@ -198,17 +197,23 @@ void drawPages(Work& work)
 int runRenderAll(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() != 2 || args[0].startsWith(u"--") || args[1].startsWith(u"--")) {
-        err << "użycie: zetron-content render --all KATALOG WYJŚCIE\n";
+        err << "użycie: zetron-content render --all KATALOG|OBRAZ_PŁYTY WYJŚCIE\n";
         return 2;
     }
-    const QString contentDir = QDir(args[0]).absolutePath();
     const QString outputDir = QDir(args[1]).absolutePath();
-    if (!QFileInfo(contentDir).isDir()) {
-        err << "zetron-content: nie ma katalogu „" << args[0] << "”\n";
+    if (!QFileInfo::exists(args[0])) {
+        err << "zetron-content: nie ma katalogu ani obrazu płyty „" << args[0] << "”\n";
         return 1;
     }
     // The guide's own readers find the files, as they would beside the program.
-    const ContentFolder folder(contentDir);
+    std::shared_ptr<const ContentFolder> content;
+    try {
+        content = openContent(args[0]);
+    } catch (const FileError& error) {
+        err << "zetron-content: " << error.message() << '\n';
+        return 1;
+    }
+    const ContentFolder& folder = *content;
 
     Jobs jobs;
     addChapterPages(jobs);

@@ -26,12 +26,12 @@ struct RenderOptions {
 void renderUsage(QTextStream& err)
 {
     err << "użycie: zetron-content render PLIK --page chapter|dictionary [--png WYJŚCIE] [--lines]\n"
-           "       zetron-content render --all KATALOG WYJŚCIE\n"
+           "       zetron-content render --all KATALOG|OBRAZ_PŁYTY WYJŚCIE\n"
            "  --page chapter      strona rozdziału, 359 x 449 punktów, Arial 12 punktów ekranu\n"
            "  --page dictionary   definicja ze słownika, 464 x 282 punkty, Arial 8 pt\n"
            "  --png WYJŚCIE       zapisuje narysowaną stronę jako obraz PNG\n"
            "  --lines             wypisuje narysowane wiersze: y, wysokość, tekst\n"
-           "  --all               każda strona rozdziału i każda definicja słownika z KATALOGU\n"
+           "  --all               każda strona rozdziału i każda definicja słownika z katalogu lub obrazu płyty\n"
            "                      jako obraz PNG w WYJŚCIU, pod nazwą pliku strony z dodanym .png\n";
 }
 

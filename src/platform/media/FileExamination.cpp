@@ -8,6 +8,7 @@
 #include <gst/gst.h>
 #include <gst/pbutils/pbutils.h>
 
+#include <functional>
 #include <mutex>
 
 namespace zetron::media {
@@ -108,7 +109,10 @@ GstPadProbeReturn onSound(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 
 } // namespace
 
-Examination examine(const QString& absoluteFile, int timeoutSeconds)
+namespace {
+
+Examination examine(const std::function<GstElement*(GstElement* video, GstElement* audio)>& makePipeline,
+                    int timeoutSeconds)
 {
     ensureReady();
     gst_pb_utils_init();
@@ -124,9 +128,9 @@ Examination examine(const QString& absoluteFile, int timeoutSeconds)
         gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, onSound, &findings, nullptr);
         gst_object_unref(pad);
     }
-    GstElement* pipeline = makePipeline(absoluteFile, frames, sound);
+    GstElement* pipeline = makePipeline(frames, sound);
     if (!pipeline) {
-        findings.result.error = QStringLiteral("GStreamer nie ma elementu playbin");
+        findings.result.error = QStringLiteral("nie można otworzyć pliku albo GStreamer nie ma elementu playbin");
         return findings.result;
     }
 
@@ -179,6 +183,20 @@ Examination examine(const QString& absoluteFile, int timeoutSeconds)
     if (findings.soundRate > 0)
         findings.result.soundSeconds = double(findings.soundSamples) / findings.soundRate;
     return findings.result;
+}
+
+} // namespace
+
+Examination examine(const QString& absoluteFile, int timeoutSeconds)
+{
+    return examine([&](GstElement* video, GstElement* audio) { return makePipeline(absoluteFile, video, audio); },
+                   timeoutSeconds);
+}
+
+Examination examine(const ContentFolder& folder, const QString& name, int timeoutSeconds)
+{
+    return examine([&](GstElement* video, GstElement* audio) { return makePipeline(folder, name, video, audio); },
+                   timeoutSeconds);
 }
 
 } // namespace zetron::media

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace zetron {
+class ContentFolder;
+}
+
 namespace zetron::media {
 
 struct Examination {
@@ -23,5 +27,8 @@ struct Examination {
 // (the same demuxers, decoders and conversions; silent sinks that keep no time). Blocks;
 // meant for the content tool's worker process, never for the user-interface thread.
 Examination examine(const QString& absoluteFile, int timeoutSeconds);
+// The same for the file `name` of `folder`, which may lie in a disc image, read as the
+// guide's players read it.
+Examination examine(const ContentFolder& folder, const QString& name, int timeoutSeconds);
 
 } // namespace zetron::media

@@ -103,14 +103,28 @@ void GstMediaPlayer::open(const QString& path)
     const QFileInfo file(path);
     if (!file.isFile())
         return;
+    start([&file](GstElement* video, GstElement* audio) {
+        return media::makePipeline(file.absoluteFilePath(), video, audio);
+    });
+}
+
+void GstMediaPlayer::open(const ContentFolder& folder, const QString& name)
+{
+    close();
+    if (!folder.isFile(name))
+        return;
+    start([&](GstElement* video, GstElement* audio) { return media::makePipeline(folder, name, video, audio); });
+}
+
+void GstMediaPlayer::start(const std::function<GstElement*(GstElement* video, GstElement* audio)>& makePipeline)
+{
     media::ensureReady();
     const quint64 session = media::attach(this);
     const gpointer tag = reinterpret_cast<gpointer>(quintptr(session));
     GstAppSinkCallbacks callbacks{};
     callbacks.new_preroll = onPreroll;
     callbacks.new_sample = onSample;
-    m_pipeline = media::makePipeline(file.absoluteFilePath(), media::makeFrameSink(true, &callbacks, tag),
-                                     media::makeAudioSink());
+    m_pipeline = makePipeline(media::makeFrameSink(true, &callbacks, tag), media::makeAudioSink());
     if (!m_pipeline) {
         media::forget(session);
         return;

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 typedef struct _GstElement GstElement;
 
 namespace zetron {
@@ -27,12 +29,15 @@ public:
     ~GstMediaPlayer() override;
 
     void open(const QString& path) override;
+    void open(const ContentFolder& folder, const QString& name) override;
     void setDisplay(QWidget* window, const QRect& rect) override;
     void play() override;
     void close() override;
 
 private:
     void mediaEvent(media::Event event, const QImage& frame) override;
+    // Makes the pipeline (with the sinks it is given) and listens to it.
+    void start(const std::function<GstElement*(GstElement* video, GstElement* audio)>& makePipeline);
     void release();
 
     GstElement* m_pipeline = nullptr;

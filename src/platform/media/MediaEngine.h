@@ -10,6 +10,10 @@
 
 #include <gst/app/gstappsink.h>
 
+namespace zetron {
+class ContentFolder;
+}
+
 namespace zetron::media {
 
 // Starts bringing GStreamer up on a thread of its own (plugin registry, the era's decoders,
@@ -32,6 +36,12 @@ bool soundOutputAvailable();
 // and nothing else, with the given sinks, the era's formats looked after. Null when
 // GStreamer has no playbin. After ensureReady().
 GstElement* makePipeline(const QString& absoluteFile, GstElement* videoSink, GstElement* audioSink);
+// The same for a file of a content folder. A folder's file is read from its real path; a
+// file of a disc image through an appsrc that reads it at its place in the image, by the
+// demuxer's requests (random access, so seeking works as in a file). Null also when the file
+// cannot be opened. After ensureReady().
+GstElement* makePipeline(const ContentFolder& folder, const QString& name, GstElement* videoSink,
+                         GstElement* audioSink);
 // The sink that hands frames over as 32-bit pixels in the byte order of
 // QImage::Format_RGB32, through `callbacks` on streaming threads. `sync`: at their time, or
 // (false) as fast as they are decoded.
