@@ -4,7 +4,7 @@
 # either sanitizer, a leak included, fails the test that made it.
 set -euo pipefail
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$top/scripts/setup.sh"
+"$top/scripts/setup.sh" --tests
 dir="$top/build-sanitize"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 if [[ ! -f "$dir/CMakeCache.txt" ]]; then

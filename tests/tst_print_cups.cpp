@@ -355,7 +355,7 @@ private slots:
     void initTestCase()
     {
         if (Scheduler::program().isEmpty())
-            QSKIP("no CUPS scheduler (cupsd) on this machine: scripts/setup.sh installs it");
+            QSKIP("no CUPS scheduler (cupsd) on this machine: scripts/setup.sh --tests installs it");
         const QString failure = m_scheduler.start();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         for (const char* tool : {"pdftotext", "pdftoppm", "pdfinfo", "pdffonts"})

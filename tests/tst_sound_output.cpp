@@ -141,9 +141,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pulseaudio")).isEmpty(),
-                 "pulseaudio is not installed (Debian package pulseaudio; scripts/setup.sh installs it)");
+                 "pulseaudio is not installed (Debian package pulseaudio; scripts/setup.sh --tests installs it)");
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty(),
-                 "parec is not installed (Debian package pulseaudio-utils; scripts/setup.sh installs it)");
+                 "parec is not installed (Debian package pulseaudio-utils; scripts/setup.sh --tests installs it)");
         QVERIFY(m_dir.isValid());
 
         // Everything the daemon keeps lies in the temporary folder: its runtime files, its

@@ -162,14 +162,20 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("page");
-        QTest::newRow("read-me") << "Label4" << "czytaj.htm";
-        QTest::newRow("the maker's products") << "Label3" << "m_info.htm";
+        QTest::addColumn<bool>("taken"); // whether the desktop's opener takes the page
+        QTest::newRow("read-me") << "Label4" << "czytaj.htm" << true;
+        QTest::newRow("the maker's products") << "Label3" << "m_info.htm" << true;
+        QTest::newRow("read-me, no opener") << "Label4" << "czytaj.htm" << false;
+        QTest::newRow("the maker's products, no opener") << "Label3" << "m_info.htm" << false;
     }
 
+    // Whatever the desktop makes of the page, the guide ends; a page that nothing took is
+    // named to the user first.
     void aPageItemHandsThePageToTheDesktopAndEnds()
     {
         QFETCH(QString, item);
         QFETCH(QString, page);
+        QFETCH(bool, taken);
         // A content folder well over a hundred characters long, with spaces and Polish letters.
         const QString folder = m_guide->path(QStringLiteral("Programy edukacyjne/Przewodnik po komputerze – "
                                                              "wydanie z płyty/Zażółć gęślą jaźń 100% #2"));
@@ -178,13 +184,22 @@ private slots:
         QList<QUrl> opened;
         // The shell keeps its folder for as long as it lives.
         const auto pages = std::make_shared<const ContentFolder>(folder);
-        m_guide->guide->services().shell =
-            std::make_unique<DesktopShell>(*pages, [&opened, pages](const QUrl& url) { opened << url; });
+        m_guide->guide->services().shell = std::make_unique<DesktopShell>(
+            *pages, *m_guide->fakes.messages, [&opened, pages, taken](const QUrl& url) {
+                opened << url;
+                return taken;
+            });
 
         clickOn(control(item));
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first(), QUrl::fromLocalFile(folder + QLatin1Char('/') + page));
         QCOMPARE(opened.first().toLocalFile(), folder + QLatin1Char('/') + page);
+        const QList<MessageRecord>& shown = m_guide->fakes.messages->shown;
+        QCOMPARE(shown.size(), taken ? 0 : 1);
+        if (!taken) {
+            QVERIFY2(shown.first().text.contains(QStringLiteral("„%1/%2”").arg(folder, page)), qPrintable(shown.first().text));
+            QCOMPARE(shown.first().icon, MessageIcon::Error);
+        }
         QVERIFY(m_guide->guide->terminationRequested());
     }
 

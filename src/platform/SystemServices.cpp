@@ -107,8 +107,8 @@ Services systemServices(std::shared_ptr<const ContentFolder> folder)
         return new GstMediaPlayer(parent);
     };
     services.help = std::make_unique<HelpBrowser>(*folder);
-    services.shell = std::make_unique<DesktopShell>(*folder);
     auto messages = std::make_unique<QtMessageBoxes>();
+    services.shell = std::make_unique<DesktopShell>(*folder, *messages);
     services.errors = std::make_unique<MessageBoxErrorReport>(*messages);
     services.messages = std::move(messages);
     services.cursor = std::make_unique<OverrideCursor>();

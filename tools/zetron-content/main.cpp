@@ -3,6 +3,7 @@
 #include "MediaProbe.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTextStream>
 
 #include <cstdio>
@@ -11,37 +12,70 @@
 
 namespace {
 
-void usage(QTextStream& err)
+void usage(QTextStream& stream)
 {
-    err << "użycie: zetron-content POLECENIE ...\n"
-           "  demo KATALOG                    zapisuje przykładową treść przewodnika\n"
-           "  render PLIK --page chapter|dictionary [--png WYJŚCIE] [--lines]\n"
-           "                                  rysuje stronę tak, jak pokazuje ją okno\n"
-           "  render --all KATALOG WYJŚCIE    rysuje do PNG wszystkie strony rozdziałów i definicje\n"
-           "  dump dictionary|quiz|index PLIK [--json]\n"
-           "                                  wypisuje rekordy pliku jako TSV albo JSON\n"
-           "  build dictionary|quiz|index WEJŚCIE.tsv WYJŚCIE\n"
-           "                                  zapisuje plik rekordów z tabeli TSV\n"
-           "  search SŁOWNIK TEKST            numer i hasło, które pokaże wyszukiwanie okna\n"
-           "  check KATALOG [--json]          sprawdza każdy plik treści, o który może poprosić przewodnik\n";
+    stream << "użycie: zetron-content POLECENIE ...\n"
+              "       zetron-content --help | --version\n"
+              "  demo KATALOG                    zapisuje przykładową treść przewodnika\n"
+              "  render PLIK --page chapter|dictionary [--png WYJŚCIE] [--lines]\n"
+              "                                  rysuje stronę tak, jak pokazuje ją okno\n"
+              "  render --all KATALOG|OBRAZ_PŁYTY WYJŚCIE\n"
+              "                                  rysuje do PNG wszystkie strony rozdziałów i definicje\n"
+              "  dump dictionary|quiz|index PLIK [--json]\n"
+              "                                  wypisuje rekordy pliku jako TSV albo JSON\n"
+              "  build dictionary|quiz|index WEJŚCIE.tsv WYJŚCIE\n"
+              "                                  zapisuje plik rekordów z tabeli TSV\n"
+              "  search SŁOWNIK TEKST            numer i hasło, które pokaże wyszukiwanie okna\n"
+              "  check KATALOG|OBRAZ_PŁYTY [--json]\n"
+              "                                  sprawdza każdy plik treści, o który może poprosić przewodnik\n"
+              "Kod wyjścia: 0 po powodzeniu, 1 przy błędnych danych, 2 przy błędnym wywołaniu.\n";
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // Pictures, films and page drawing need a GUI application, never a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList args = app.arguments().mid(1);
+
+    // The tool's own options come before the command; everything from the command on is the
+    // command's. They are read before the application object exists.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOptions({help, version});
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty())
+            err << "zetron-content: opcje --help i --version nie przyjmują wartości\n";
+        else
+            err << "zetron-content: nieznana opcja „" << (unknown.first().size() == 1 ? "-" : "--") << unknown.first()
+                << "”\n";
+        usage(err);
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        usage(out);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        out << "zetron-content " << ZETRON_VERSION << '\n';
+        return 0;
+    }
+    QStringList args = parser.positionalArguments();
     if (args.isEmpty()) {
         usage(err);
         return 2;
     }
+
+    // Pictures, films and page drawing need a GUI application, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
 
     using Command = std::function<int(const QStringList&, QTextStream&, QTextStream&)>;
     const std::map<QString, Command> commands = {
