@@ -3,6 +3,7 @@
 // on one file costs only that file.
 #include "Commands.h"
 #include "ContentCheck.h"
+#include "ContentProblems.h"
 #include "PageImages.h"
 #include "demo/AviWriter.h"
 
@@ -305,9 +306,7 @@ private slots:
         };
         const tool::ContentReport report = tool::checkContent(m_dir.path(), settings);
         QVERIFY(total > 0);
-        QStringList lines;
-        for (const tool::ContentProblem& problem : report.problems)
-            lines << problem.file + QStringLiteral(": ") + problem.what;
+        const QStringList lines = testing::problemLines(report);
         QVERIFY2(lines.filter(QStringLiteral("GStreamer nie zbadał")).isEmpty(), qPrintable(lines.join(u'\n')));
         QCOMPARE(probed, total);
         for (const Expected& expected : std::as_const(m_expected)) {
@@ -444,9 +443,7 @@ private slots:
     void theDemoContentHasNoProblem()
     {
         const tool::ContentReport report = tool::checkContent(QStringLiteral(ZETRON_DEMO_DIR), {});
-        QStringList lines;
-        for (const tool::ContentProblem& problem : report.problems)
-            lines << problem.file + QStringLiteral(": ") + problem.what;
+        const QStringList lines = testing::problemLines(report);
         QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("%1 problems, the first ones:\n").arg(lines.size())
                                              + lines.mid(0, 40).join(u'\n')));
         QVERIFY(report.filesChecked > 1000);

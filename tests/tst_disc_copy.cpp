@@ -2,6 +2,7 @@
 // folder name upper-cased: every window works through it as through the original names, and
 // the content check finds nothing in it.
 #include "ContentCheck.h"
+#include "ContentProblems.h"
 #include "GuideFixture.h"
 #include "Pointer.h"
 
@@ -117,9 +118,7 @@ private slots:
     void theCheckFindsNothing()
     {
         const tool::ContentReport report = tool::checkContent(m_copy.path(), {});
-        QStringList lines;
-        for (const tool::ContentProblem& problem : report.problems)
-            lines << problem.file + QStringLiteral(": ") + problem.what;
+        const QStringList lines = problemLines(report);
         QVERIFY2(lines.isEmpty(), qPrintable(lines.mid(0, 40).join(u'\n')));
         QVERIFY(report.filesChecked > 1000);
     }

@@ -4,6 +4,7 @@
 // copy, each fault planted in it and only what follows from them; every page is drawn from an
 // image as from the folder).
 #include "ContentCheck.h"
+#include "ContentProblems.h"
 #include "DiscImageFixture.h"
 #include "FakeServices.h"
 
@@ -170,9 +171,7 @@ private slots:
     {
         QFETCH(QString, image);
         const tool::ContentReport report = tool::checkContent(image, {});
-        QStringList lines;
-        for (const tool::ContentProblem& problem : report.problems)
-            lines << problem.file + QStringLiteral(": ") + problem.what;
+        const QStringList lines = problemLines(report);
         QVERIFY2(lines.isEmpty(), qPrintable(lines.mid(0, 40).join(u'\n')));
         QVERIFY(report.filesChecked > 1000);
     }
