@@ -69,36 +69,11 @@ constexpr int kWindowMs = 10000;
 constexpr int kPageTurnMs = 5000;
 constexpr int kFilmStartMs = 6000;
 
-// Pictures are told apart when more than a twentieth of their pixels differ by more than
-// compression noise does in some channel.
-constexpr int kPictureStep = 32;
 // A film moves when more than a few pixels change at all from one grab to the next: some
 // films only let a glow swell, a frame shown twice is the same to the last bit, and the
 // rest of the window stands still.
 constexpr int kMotionStep = 6;
 constexpr int kMotionPixels = 40;
-
-int changedPixels(const QImage& a, const QImage& b, int step)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height();
-    int changed = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (qAbs(qRed(lineA[x]) - qRed(lineB[x])) > step || qAbs(qGreen(lineA[x]) - qGreen(lineB[x])) > step ||
-                qAbs(qBlue(lineA[x]) - qBlue(lineB[x])) > step)
-                ++changed;
-        }
-    }
-    return changed;
-}
-
-bool unlike(const QImage& a, const QImage& b)
-{
-    return changedPixels(a, b, kPictureStep) > a.width() * a.height() / 20;
-}
 
 bool moved(const QImage& from, const QImage& to)
 {

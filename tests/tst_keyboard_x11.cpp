@@ -27,28 +27,6 @@ constexpr QRect kMenuArtwork{0, 0, 790, 468};
 constexpr QRect kPageArea{429, 54, 359, 449};
 constexpr int kWindowMs = 15000;
 
-// Pixels that differ by more than compression noise in some channel.
-int changedPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height();
-    int changed = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            if (qAbs(qRed(p) - qRed(q)) > 32 || qAbs(qGreen(p) - qGreen(q)) > 32 || qAbs(qBlue(p) - qBlue(q)) > 32)
-                ++changed;
-        }
-    }
-    return changed;
-}
-
-bool unlike(const QImage& a, const QImage& b)
-{
-    return changedPixels(a, b) > a.width() * a.height() / 20;
-}
-
 } // namespace
 
 class KeyboardX11Test : public QObject {
@@ -79,7 +57,7 @@ class KeyboardX11Test : public QObject {
         const QDeadlineTimer deadline(kWindowMs);
         while (!deadline.hasExpired()) {
             const QImage now = part(window, client);
-            if (!previous.isNull() && changedPixels(now, previous) == 0)
+            if (!previous.isNull() && changedPixels(now, previous, kPictureStep) == 0)
                 return now;
             previous = now;
             QThread::msleep(200);

@@ -53,8 +53,7 @@ QImage sectionPanelImage(const content::Chapter& chapter, const std::array<HotSp
 // The chapter's name as the main menu's item says it, with a capital letter.
 QString chapterName(const content::Chapter& chapter)
 {
-    QString name = Form3 ? Form3->findChild<QWidget*>(QLatin1String(chapter.menuItem))->accessibleName()
-                         : chapter.titleText().toLower();
+    QString name = Form3->findChild<QWidget*>(QLatin1String(chapter.menuItem))->accessibleName();
     if (!name.isEmpty())
         name[0] = name[0].toUpper();
     return name;

@@ -55,6 +55,30 @@ bool showsColour(const QImage& image, const QColor& colour, int tolerance)
     return !boundsOf(image, [&](QRgb pixel) { return isNear(pixel, colour, tolerance); }).isEmpty();
 }
 
+int changedPixels(const QImage& a, const QImage& b, int step)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    int changed = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            if (qAbs(qRed(lineA[x]) - qRed(lineB[x])) > step || qAbs(qGreen(lineA[x]) - qGreen(lineB[x])) > step ||
+                qAbs(qBlue(lineA[x]) - qBlue(lineB[x])) > step)
+                ++changed;
+        }
+    }
+    return changed;
+}
+
+bool unlike(const QImage& a, const QImage& b)
+{
+    return changedPixels(a, b, kPictureStep) > a.width() * a.height() / 20;
+}
+
 QString savePicture(const QImage& image, const QString& name)
 {
     QDir().mkpath(QStringLiteral(ZETRON_TEST_ARTIFACTS));

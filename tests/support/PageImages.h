@@ -33,6 +33,14 @@ QByteArray encodedImage(const QImage& image, const char* format);
 // Saves a picture under the test artifacts folder ("name" without extension, written as
 // PNG) and returns the file written.
 QString savePicture(const QImage& image, const QString& name);
+
+// Screen grabs compared as a person sees them: the pixels of two pictures of one size that
+// differ by more than `step` in some channel (every pixel when the sizes differ).
+int changedPixels(const QImage& a, const QImage& b, int step);
+// Told apart: more than a twentieth of the pixels differ by more than compression noise.
+bool unlike(const QImage& a, const QImage& b);
+// The step that compression noise stays within.
+inline constexpr int kPictureStep = 32;
 QString saveWindowPicture(QWidget* widget, const QString& name);
 
 } // namespace zetron::testing
