@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <QScreen>
 
 namespace zetron {
@@ -88,9 +90,18 @@ void Window::buildControls(std::initializer_list<ControlRow> rows)
 
 QWidget* Window::namedControl(const QString& name) const
 {
-    auto* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-    Q_ASSERT_X(control, "Window::control", qPrintable(name));
-    return control;
+    return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void Window::missingControl(const QString& name, const std::type_info& kind) const
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status);
+    const QByteArray wanted = status == 0 ? QByteArray(demangled) : QByteArray(kind.name());
+    std::free(demangled);
+    const QWidget* found = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    qFatal("%s: wanted the %s named %s from the layout table, found %s", metaObject()->className(),
+           wanted.constData(), qPrintable(name), found ? found->metaObject()->className() : "nothing");
 }
 
 const std::vector<Picture*>& Window::group(int number) const

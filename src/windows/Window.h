@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <typeinfo>
 #include <vector>
 
 namespace zetron {
@@ -191,11 +192,16 @@ protected:
 
     // Makes the window's controls from its layout table, bottom to top.
     void buildControls(std::initializer_list<ControlRow> rows);
-    // The control of the layout table named `name`.
+    // The control of the layout table named `name`. A name the table does not have, or a
+    // control of another kind, ends the program with both named, in every build: a window
+    // that went on with the wrong control would fail far from the cause.
     template <typename Control>
     Control* control(const QString& name) const
     {
-        return static_cast<Control*>(namedControl(name));
+        auto* found = dynamic_cast<Control*>(namedControl(name));
+        if (!found)
+            missingControl(name, typeid(Control));
+        return found;
     }
     // The highlights of a hover group, in table order.
     const std::vector<Picture*>& group(int number) const;
@@ -232,6 +238,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    [[noreturn]] void missingControl(const QString& name, const std::type_info& kind) const;
     void applyHover(const HoverRule& rule);
     void hoverOver(QObject* spot);
     // The controls Tab reaches now, in table order: the hot spots the window offers that
