@@ -1,3 +1,8 @@
+// The RTF reader: one pass over the tokens of a page file, building the document (text runs
+// with their character styles, paragraphs, table rows, pictures) that the layout draws. Group
+// state is a stack of what each brace level changed; words are handed to a handler by the
+// group of the keyword table they belong to. Every count and size the file can raise is
+// bounded, and a bound hit is recorded in the document's limits rather than failing the read.
 #include "platform/richtext/CodePages.h"
 #include "platform/richtext/Readers.h"
 #include "platform/richtext/RtfKeywords.h"
@@ -106,9 +111,14 @@ private:
     void onSymbol(char symbol);
     void onWord(const Token& token);
     void bodyWord(const KeywordEntry& entry, const Token& token);
+    void destinationWord(Keyword keyword);
+    void documentWord(Keyword keyword, const Token& token);
+    void unicodeCharacter(int code);
     void characterWord(Keyword keyword, const Token& token);
     void paragraphWord(Keyword keyword, const Token& token);
+    void tabWord(Keyword keyword, const Token& token);
     void tableWord(Keyword keyword, const Token& token);
+    void borderWord(Keyword keyword);
     void pictureWord(Keyword keyword, const Token& token);
 
     void appendBytes(QByteArrayView bytes);
@@ -406,10 +416,35 @@ void RtfReader::onWord(const Token& token)
     }
 }
 
+// A control word of the shown text, handed to the group of words it belongs to.
 void RtfReader::bodyWord(const KeywordEntry& entry, const Token& token)
 {
+    const Keyword keyword = entry.keyword;
+    if (keyword <= Keyword::Shown) {
+        destinationWord(keyword);
+    } else if (keyword <= Keyword::Unicode) {
+        documentWord(keyword, token);
+    } else if (keyword == Keyword::Font) {
+        top().chars.fontNumber = std::max(0, token.parameter);
+        m_styleDirty = true;
+    } else if (keyword == Keyword::Character) {
+        appendCharacter(QChar(entry.character));
+    } else if (keyword >= Keyword::Plain && keyword <= Keyword::Hidden) {
+        characterWord(keyword, token);
+    } else if (keyword >= Keyword::Pard && keyword <= Keyword::InTable) {
+        paragraphWord(keyword, token);
+    } else if (keyword >= Keyword::RowDefaults && keyword <= Keyword::NestedRow) {
+        tableWord(keyword, token);
+    }
+    // Font charsets and colour values count only inside their tables, picture words only
+    // inside \pict.
+}
+
+// A word that opens a group of something other than shown text.
+void RtfReader::destinationWord(Keyword keyword)
+{
     GroupState& state = top();
-    switch (entry.keyword) {
+    switch (keyword) {
     case Keyword::FontTable:
         state.destination = Destination::FontTable;
         m_pendingFontNumber = -1;
@@ -426,9 +461,15 @@ void RtfReader::bodyWord(const KeywordEntry& entry, const Token& token)
     case Keyword::Ignorable:
         state.destination = Destination::Skip;
         return;
-    case Keyword::Shown:
+    default:
         return;
+    }
+}
 
+// The document's code page, default font and tab width, and the Unicode escapes.
+void RtfReader::documentWord(Keyword keyword, const Token& token)
+{
+    switch (keyword) {
     case Keyword::Ansi:
         m_ansiCodePage = kDefaultCodePage;
         return;
@@ -455,43 +496,31 @@ void RtfReader::bodyWord(const KeywordEntry& entry, const Token& token)
             m_document->defaultTabTwips = bounded(token.parameter, 1, kMaxTwips);
         return;
     case Keyword::UnicodeSkip:
-        state.unicodeSkip = bounded(token.parameter, 0, kMaxUnicodeSkip);
+        top().unicodeSkip = bounded(token.parameter, 0, kMaxUnicodeSkip);
         return;
-    case Keyword::Unicode: {
-        int code = token.parameter;
-        if (code < 0)
-            code += 0x10000;
-        if (code >= 0 && code <= 0xFFFF) {
-            ensureStyle();
-            // Symbol fonts' characters also arrive in the private area at U+F000.
-            if (m_symbols != SymbolSet::None && code >= 0xF020 && code <= 0xF0FF)
-                appendCharacter(symbolCharacter(m_symbols, quint8(code & 0xFF)));
-            else
-                appendCharacter(QChar(char16_t(code)));
-        }
-        m_fallbackToSkip = state.unicodeSkip;
-        return;
-    }
-    case Keyword::Character:
-        appendCharacter(QChar(entry.character));
-        return;
-    case Keyword::Font:
-        state.chars.fontNumber = std::max(0, token.parameter);
-        m_styleDirty = true;
+    case Keyword::Unicode:
+        unicodeCharacter(token.parameter);
         return;
     default:
-        break;
+        return;
     }
+}
 
-    // The keyword table groups the words by what they format.
-    const Keyword keyword = entry.keyword;
-    if (keyword >= Keyword::Plain && keyword <= Keyword::Hidden)
-        characterWord(keyword, token);
-    else if (keyword >= Keyword::Pard && keyword <= Keyword::InTable)
-        paragraphWord(keyword, token);
-    else if (keyword >= Keyword::RowDefaults && keyword <= Keyword::NestedRow)
-        tableWord(keyword, token);
-    // picture words count only inside \pict
+// \uN: the character N (negative for the upper half), followed by characters that readers
+// without Unicode show instead, which are skipped.
+void RtfReader::unicodeCharacter(int code)
+{
+    if (code < 0)
+        code += 0x10000;
+    if (code >= 0 && code <= 0xFFFF) {
+        ensureStyle();
+        // Symbol fonts' characters also arrive in the private area at U+F000.
+        if (m_symbols != SymbolSet::None && code >= 0xF020 && code <= 0xF0FF)
+            appendCharacter(symbolCharacter(m_symbols, quint8(code & 0xFF)));
+        else
+            appendCharacter(QChar(char16_t(code)));
+    }
+    m_fallbackToSkip = top().unicodeSkip;
 }
 
 void RtfReader::characterWord(Keyword keyword, const Token& token)
@@ -602,6 +631,27 @@ void RtfReader::paragraphWord(Keyword keyword, const Token& token)
     case Keyword::LineSpacingMultiple:
         format.lineSpacingMultiple = switchedOn(token);
         return;
+    case Keyword::TabPosition:
+    case Keyword::TabRight:
+    case Keyword::TabCenter:
+    case Keyword::TabDecimal:
+    case Keyword::BarTab:
+        tabWord(keyword, token);
+        return;
+    case Keyword::InTable:
+        state.inTable = true;
+        return;
+    default:
+        return;
+    }
+}
+
+// A tab stop: its kind comes first, then its position, which adds it to the paragraph.
+void RtfReader::tabWord(Keyword keyword, const Token& token)
+{
+    GroupState& state = top();
+    ParagraphFormat& format = state.paragraph;
+    switch (keyword) {
     case Keyword::TabRight:
         state.pendingTab = TabKind::Right;
         return;
@@ -627,9 +677,6 @@ void RtfReader::paragraphWord(Keyword keyword, const Token& token)
             hitLimit(ReadLimit::Tabs);
         return;
     }
-    case Keyword::InTable:
-        state.inTable = true;
-        return;
     default:
         return;
     }
@@ -669,6 +716,30 @@ void RtfReader::tableWord(Keyword keyword, const Token& token)
         m_rowDefinition.heightTwips = boundTwips(token.parameter);
         return;
     case Keyword::CellBorderLeft:
+    case Keyword::CellBorderTop:
+    case Keyword::CellBorderRight:
+    case Keyword::CellBorderBottom:
+    case Keyword::OtherBorder:
+    case Keyword::BorderNone:
+    case Keyword::BorderStyle:
+        borderWord(keyword);
+        return;
+    case Keyword::NestedCell:
+        appendCharacter(u'\t');
+        return;
+    case Keyword::NestedRow:
+        appendCharacter(kLineBreak);
+        return;
+    default:
+        return;
+    }
+}
+
+// A cell's borders: a side is named first, then whether it has a line.
+void RtfReader::borderWord(Keyword keyword)
+{
+    switch (keyword) {
+    case Keyword::CellBorderLeft:
         m_borderSide = BorderSide::Left;
         return;
     case Keyword::CellBorderTop:
@@ -695,12 +766,6 @@ void RtfReader::tableWord(Keyword keyword, const Token& token)
         }
         return;
     }
-    case Keyword::NestedCell:
-        appendCharacter(u'\t');
-        return;
-    case Keyword::NestedRow:
-        appendCharacter(kLineBreak);
-        return;
     default:
         return;
     }
