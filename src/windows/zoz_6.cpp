@@ -273,7 +273,6 @@ void TForm6::Label2Click()
         Form3->setEnabled(true);
     m_picture = QImage();
     setShown(StringGrid1, false);
-    hide();
     m_view->hide();
     m_closeLit->hide();
     m_title->setText(QString());

@@ -10,25 +10,39 @@
 
 namespace zetron::testing {
 
+namespace {
+
+// The test run stops at a fixture file that cannot be written: a test over a half-written
+// folder would fail far from the cause.
+void writeFixtureFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(path));
+}
+
+} // namespace
+
 void writeChapterFixture(const QString& folder)
 {
     QDir root(folder);
     for (const content::Chapter& chapter : content::chapters()) {
         const QString name = chapter.folderName().chopped(1);
-        root.mkpath(name);
+        if (!root.mkpath(name))
+            qFatal("cannot make the fixture folder %s", qPrintable(name));
         for (int page = 1; page <= chapter.pages; ++page) {
             const QString base = folder + QLatin1Char('/') + name + QLatin1Char('/');
-            QFile rtf(base + QStringLiteral("txt_%1.rtf").arg(page));
-            rtf.open(QIODevice::WriteOnly);
-            rtf.write(QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial CE;}}"
-                                     "\\pard\\f0\\fs18 %1 strona %2\\par}")
-                          .arg(name).arg(page).toLatin1());
-            QFile txt(base + QStringLiteral("txt_%1.txt").arg(page));
-            txt.open(QIODevice::WriteOnly);
-            txt.write(QStringLiteral("%1 strona %2\r\n").arg(name).arg(page).toLatin1());
+            writeFixtureFile(base + QStringLiteral("txt_%1.rtf").arg(page),
+                             QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial CE;}}"
+                                            "\\pard\\f0\\fs18 %1 strona %2\\par}")
+                                 .arg(name).arg(page).toLatin1());
+            writeFixtureFile(base + QStringLiteral("txt_%1.txt").arg(page),
+                             QStringLiteral("%1 strona %2\r\n").arg(name).arg(page).toLatin1());
             QImage bitmap(4, 4, QImage::Format_RGB32);
             bitmap.fill(QColor(page, 40, 200));
-            bitmap.save(base + QStringLiteral("ilus_%1.bmp").arg(page), "BMP");
+            const QString illustration = base + QStringLiteral("ilus_%1.bmp").arg(page);
+            if (!bitmap.save(illustration, "BMP"))
+                qFatal("cannot write the fixture %s", qPrintable(illustration));
         }
     }
 }
@@ -57,9 +71,7 @@ GuideFixture::GuideFixture(bool withChapters, const QStringList& realPlayers, co
 void GuideFixture::writeFile(const QString& relative, const QByteArray& bytes) const
 {
     QDir().mkpath(QFileInfo(path(relative)).path());
-    QFile file(path(relative));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the fixture %s", qPrintable(relative));
+    writeFixtureFile(path(relative), bytes);
 }
 
 void GuideFixture::writePicture(const QString& relative, QSize size, const QColor& colour) const

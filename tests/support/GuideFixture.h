@@ -26,7 +26,8 @@ int fixturePageOf(const QImage& illustration);
 
 class GuideFixture {
 public:
-    // `configure` may change the fakes (display facts) before the windows are created.
+    // A guide over a fresh content folder, with the chapter fixture written there unless
+    // `withChapters` is false; the windows are created at once.
     explicit GuideFixture(bool withChapters = true);
     // The players named in `realPlayers` are the system's real media players, not fakes. With
     // `otherFolder` the guide reads that folder instead of `content`, and nothing is written.
