@@ -289,6 +289,9 @@
 
   function setupForm1() {
     F1 = buildForm("Form1");
+    // The desktop's grey of the description (#808080) is a shade too light for small text on
+    // white; the page takes the lightest grey that reads at 4.5:1.
+    F1.c.Label1.style.color = "#767676";
     var items = [["Label2", "Image2", "Image5", 119, 91], ["Label4", "Image3", "Image10", 151, 59],
                  ["Label3", "Image9", "Image6", 187, 28], ["Label6", "Image4", "Image7", 219, 0]];
     var all = [];
