@@ -208,6 +208,9 @@
     });
     container.appendChild(layer);
     fitLines(layer);
+    // The page is on the screen once its picture is decoded and the next frame drawn.
+    var painted = function () { requestAnimationFrame(function () { mark("zetron-page-painted"); }); };
+    if (img.decode) img.decode().then(painted, painted); else img.onload = painted;
   }
   // Each line's text is stretched over the ink the renderer drew, so a selection covers it.
   function fitLines(layer) {

@@ -324,7 +324,8 @@ async function main() {
     }, score, questions.length);
     checks.equal(await page.$eval("#Form5-Label10", (el) => el.textContent), rules.sentence + rules.verdict.text,
                  "the score and the verdict");
-    const picture = await page.$eval("#Form5-Image8", (img) => !img.hidden && img.complete && img.naturalWidth > 0 ? img.src : "");
+    await page.waitForFunction(() => { const img = document.getElementById("Form5-Image8"); return !img.hidden && img.complete && img.naturalWidth > 0; });
+    const picture = await page.$eval("#Form5-Image8", (img) => img.src);
     checks.ok(picture.endsWith(rules.verdict.picture.replace(/\\/g, "/").replace(/\.bmp$/, ".png")),
               `the verdict's picture (${picture})`);
     await audit(page, "the quiz's verdict");

@@ -97,8 +97,10 @@ bool Output::finish()
 {
     QMutexLocker lock(&m_mutex);
     for (auto it = m_before.begin(); it != m_before.end(); ++it) {
-        if (!m_now.contains(it.key()))
-            QFile::remove(path(it.key()));
+        // Only names inside the folder: the record is a file anyone could have edited.
+        const QString relative = QDir::cleanPath(it.key());
+        if (!m_now.contains(it.key()) && !relative.startsWith(u'/') && !relative.startsWith(QStringLiteral("..")))
+            QFile::remove(path(relative));
     }
     QSaveFile record(path(kRecordName));
     const QByteArray bytes = QJsonDocument(m_now).toJson(QJsonDocument::Indented);
@@ -176,10 +178,9 @@ QJsonArray inkOf(const QImage& page, int top, int height)
 
 class Exporter {
 public:
-    Exporter(std::shared_ptr<const ContentFolder> folder, Output& out, QTextStream& err)
+    Exporter(std::shared_ptr<const ContentFolder> folder, Output& out)
         : m_folder(std::move(folder))
         , m_out(out)
-        , m_err(err)
     {
     }
 
@@ -289,7 +290,6 @@ public:
         for (const content::Chapter& chapter : content::chapters()) {
             QJsonArray pages;
             for (int number = 1; number <= chapter.pages; ++number) {
-                const QString stem = chapter.folderName() + QString::number(number);
                 QJsonObject row = page(chapter.folderName() + QStringLiteral("txt_%1.rtf").arg(number), format);
                 row[QStringLiteral("illustration")] =
                     picture(chapter.folderName() + QStringLiteral("ilus_%1.bmp").arg(number));
@@ -301,7 +301,6 @@ public:
                     row[QStringLiteral("picture")] = picture(QString::fromLatin1(entry->file));
                     row[QStringLiteral("caption")] = QString::fromUtf8(entry->caption);
                 }
-                Q_UNUSED(stem);
                 pages.append(row);
             }
             chapters.append(QJsonObject{{QStringLiteral("id"), chapter.id}, {QStringLiteral("pages"), pages}});
@@ -494,7 +493,6 @@ public:
 private:
     std::shared_ptr<const ContentFolder> m_folder;
     Output& m_out;
-    QTextStream& m_err;
 };
 
 } // namespace
@@ -540,7 +538,7 @@ int runExportWeb(const QStringList& args, QTextStream& out, QTextStream& err)
     QElapsedTimer clock;
     clock.start();
     Output output(positional[1]);
-    Exporter exporter(content, output, err);
+    Exporter exporter(content, output);
 
     exporter.shell();
     QStringList layoutProblems;
