@@ -119,23 +119,19 @@ void TestWebExport::damagedContent()
     QCOMPARE(QFileInfo(edition.filePath(QStringLiteral("media/mov/crt_obr.webm"))).lastModified(), filmMade);
 }
 
-// A disc image gives the same edition as the folder it was made from.
+// A disc image gives the same edition as the folder it was made from (the suite's export of
+// the demo folder, build/web-edition).
 void TestWebExport::discImage()
 {
-    QTemporaryDir fromFolder;
     QTemporaryDir fromImage;
-    const Run folder = exportWeb({QStringLiteral(ZETRON_DEMO_DIR), fromFolder.path(), QStringLiteral("--no-media")});
-    QCOMPARE(folder.status, 0);
+    const QString fromFolder = QStringLiteral(ZETRON_WEB_EDITION);
     const Run image = exportWeb({QStringLiteral(ZETRON_DISC_PLAIN), fromImage.path(), QStringLiteral("--no-media")});
     QVERIFY2(image.status == 0, qPrintable(image.err));
     for (const char* data : {"data/layout.js", "data/chapters.js", "data/dictionary.js", "data/quiz.js",
-                             "data/index.js", "data/cues.js"}) {
-        QVERIFY2(readAll(fromImage.filePath(QString::fromLatin1(data)))
-                     == readAll(fromFolder.filePath(QString::fromLatin1(data))),
-                 data);
+                             "data/index.js", "data/cues.js", "pages/kt_05/txt_4@2x.png", "pictures/kt_09/dysk3.png"}) {
+        const QByteArray made = readAll(fromImage.filePath(QString::fromLatin1(data)));
+        QVERIFY2(!made.isEmpty() && made == readAll(fromFolder + u'/' + QString::fromLatin1(data)), data);
     }
-    QCOMPARE(readAll(fromImage.filePath(QStringLiteral("pages/kt_05/txt_4@2x.png"))),
-             readAll(fromFolder.filePath(QStringLiteral("pages/kt_05/txt_4@2x.png"))));
 }
 
 QTEST_MAIN(TestWebExport)

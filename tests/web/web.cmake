@@ -2,9 +2,6 @@
 # build/web-edition, shared by the browser tests; the rules' case table shared with C++.
 target_compile_definitions(tst_web_rules PRIVATE
   ZETRON_WEB_RULE_CASES="${CMAKE_CURRENT_SOURCE_DIR}/web/rules-cases.json")
-target_compile_definitions(tst_web_export PRIVATE ZETRON_CONTENT_TOOL_PROGRAM="$<TARGET_FILE:zetron-content>")
-add_dependencies(tst_web_export disc-images zetron-content)
-set_tests_properties(tst_web_export PROPERTIES TIMEOUT 900)
 
 # puppeteer-core and axe-core, pinned by the lockfile, installed beside the build; puppeteer
 # downloads no browser: the tests drive Debian's chromium and firefox-esr.
@@ -27,6 +24,12 @@ set(ZETRON_WEB_EDITION ${CMAKE_BINARY_DIR}/web-edition)
 add_test(NAME web_export COMMAND zetron-content export-web ${ZETRON_PROGRAM_DIR} ${ZETRON_WEB_EDITION})
 set_tests_properties(web_export PROPERTIES
   FIXTURES_SETUP web_edition ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200)
+
+# Damaged content, a second export, and a disc image against the folder's export.
+target_compile_definitions(tst_web_export PRIVATE
+  ZETRON_CONTENT_TOOL_PROGRAM="$<TARGET_FILE:zetron-content>" ZETRON_WEB_EDITION="${ZETRON_WEB_EDITION}")
+add_dependencies(tst_web_export disc-images zetron-content)
+set_tests_properties(tst_web_export PROPERTIES FIXTURES_REQUIRED web_edition TIMEOUT 900)
 
 # The flows in each browser, from file:// and from a static server; one browser at a time.
 foreach(browser chromium firefox)

@@ -20,6 +20,7 @@
 #include "printing/Printing.h"
 
 #include <QBuffer>
+#include <QCollator>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -34,7 +35,10 @@
 #include <QSet>
 #include <QThread>
 
-#include <unistd.h>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace zetron::tool::web {
 
@@ -186,7 +190,28 @@ public:
 
     QStringList problems;
 
-    void problem(const QString& text) { problems << text; }
+    void problem(const QString& text)
+    {
+        QMutexLocker lock(&m_problemsMutex);
+        problems << text;
+    }
+
+    // Runs `work(i)` for i from 0 to count - 1 on a thread for each processor (a few at most):
+    // pages and pictures are independent of each other.
+    template <typename Work>
+    static void parallel(qsizetype count, Work work)
+    {
+        std::atomic<qsizetype> next{0};
+        std::vector<std::thread> threads;
+        const int n = std::clamp(QThread::idealThreadCount(), 1, 4);
+        for (int t = 0; t < n; ++t)
+            threads.emplace_back([&] {
+                for (qsizetype i = next++; i < count; i = next++)
+                    work(i);
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+    }
 
     bool writeData(const QString& name, const QJsonValue& value)
     {
@@ -285,24 +310,39 @@ public:
 
     QJsonArray chapters()
     {
+        struct Job {
+            const content::Chapter* chapter;
+            int number;
+        };
+        std::vector<Job> jobs;
+        for (const content::Chapter& chapter : content::chapters()) {
+            for (int number = 1; number <= chapter.pages; ++number)
+                jobs.push_back({&chapter, number});
+        }
+        std::vector<QJsonObject> rows(jobs.size());
+        parallel(qsizetype(jobs.size()), [&](qsizetype i) {
+            // Each thread its own fonts: none is shared between threads.
+            const richtext::PageFormat format = richtext::chapterPageFormat();
+            const content::Chapter& chapter = *jobs[size_t(i)].chapter;
+            const int number = jobs[size_t(i)].number;
+            QJsonObject row = page(chapter.folderName() + QStringLiteral("txt_%1.rtf").arg(number), format);
+            row[QStringLiteral("illustration")] = picture(chapter.folderName() + QStringLiteral("ilus_%1.bmp").arg(number));
+            row[QStringLiteral("print")] = printText(chapter.folderName() + QStringLiteral("txt_%1.txt").arg(number));
+            const QString film = content::filmFor(chapter.folderName(), number);
+            if (!film.isEmpty())
+                row[QStringLiteral("film")] = withExtension(webName(film), QString());
+            if (const content::PictureEntry* entry = content::pictureFor(chapter.folderName(), number)) {
+                row[QStringLiteral("picture")] = picture(QString::fromLatin1(entry->file));
+                row[QStringLiteral("caption")] = QString::fromUtf8(entry->caption);
+            }
+            rows[size_t(i)] = row;
+        });
         QJsonArray chapters;
-        const richtext::PageFormat format = richtext::chapterPageFormat();
+        size_t at = 0;
         for (const content::Chapter& chapter : content::chapters()) {
             QJsonArray pages;
-            for (int number = 1; number <= chapter.pages; ++number) {
-                QJsonObject row = page(chapter.folderName() + QStringLiteral("txt_%1.rtf").arg(number), format);
-                row[QStringLiteral("illustration")] =
-                    picture(chapter.folderName() + QStringLiteral("ilus_%1.bmp").arg(number));
-                row[QStringLiteral("print")] = printText(chapter.folderName() + QStringLiteral("txt_%1.txt").arg(number));
-                const QString film = content::filmFor(chapter.folderName(), number);
-                if (!film.isEmpty())
-                    row[QStringLiteral("film")] = withExtension(webName(film), QString());
-                if (const content::PictureEntry* entry = content::pictureFor(chapter.folderName(), number)) {
-                    row[QStringLiteral("picture")] = picture(QString::fromLatin1(entry->file));
-                    row[QStringLiteral("caption")] = QString::fromUtf8(entry->caption);
-                }
-                pages.append(row);
-            }
+            for (int number = 1; number <= chapter.pages; ++number)
+                pages.append(rows[at++]);
             chapters.append(QJsonObject{{QStringLiteral("id"), chapter.id}, {QStringLiteral("pages"), pages}});
         }
         return chapters;
@@ -312,7 +352,8 @@ public:
     {
         QJsonArray entries;
         QJsonObject definitions;
-        const richtext::PageFormat format = richtext::dictionaryPageFormat();
+        QSet<QString> seen;
+        QStringList toDraw; // each definition file once, in dictionary order
         try {
             content::DictionaryFile file(*m_folder, content::dictionaryFile());
             for (qsizetype i = 0; i < file.count(); ++i) {
@@ -324,10 +365,9 @@ public:
                 try {
                     const QString definition = entry.definitionFile().pathToOpen();
                     const QString key = definition.toLower();
-                    if (!definitions.contains(key)) {
-                        QJsonObject drawn = page(definition, format);
-                        drawn[QStringLiteral("print")] = printText(definition);
-                        definitions[key] = drawn;
+                    if (!seen.contains(key)) {
+                        seen.insert(key);
+                        toDraw << definition;
                     }
                     row[QStringLiteral("definition")] = key;
                 } catch (const FileError& error) {
@@ -347,6 +387,15 @@ public:
             problem(error.message());
             return {{QStringLiteral("error"), error.message()}};
         }
+        std::vector<QJsonObject> drawn(size_t(toDraw.size()));
+        parallel(toDraw.size(), [&](qsizetype i) {
+            const richtext::PageFormat format = richtext::dictionaryPageFormat();
+            QJsonObject row = page(toDraw[i], format);
+            row[QStringLiteral("print")] = printText(toDraw[i]);
+            drawn[size_t(i)] = row;
+        });
+        for (qsizetype i = 0; i < toDraw.size(); ++i)
+            definitions[toDraw[i].toLower()] = drawn[size_t(i)];
         return {{QStringLiteral("entries"), entries}, {QStringLiteral("definitions"), definitions}};
     }
 
@@ -493,6 +542,7 @@ public:
 private:
     std::shared_ptr<const ContentFolder> m_folder;
     Output& m_out;
+    QMutex m_problemsMutex;
 };
 
 } // namespace
@@ -572,6 +622,10 @@ int runExportWeb(const QStringList& args, QTextStream& out, QTextStream& err)
 
     if (!output.finish())
         exporter.problem(QStringLiteral("nie można zapisać pliku „%1”").arg(output.path(QStringLiteral(".zetron-web.json"))));
+    // The pages were drawn on several threads: the report in the order of names, numbers as numbers.
+    QCollator order;
+    order.setNumericMode(true);
+    std::sort(exporter.problems.begin(), exporter.problems.end(), order);
     for (const QString& problem : exporter.problems)
         err << "zetron-content: " << problem << '\n';
     out << "wydanie internetowe w katalogu " << output.folder() << ": zapisane pliki " << output.written()
