@@ -18,14 +18,15 @@ trap 'rm -rf "$work"' EXIT
 threads=$(nproc); (( threads > 4 )) && threads=4
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+calc() { awk "BEGIN { printf \"%.2f\", $1 }"; }
 start=$(date +%s.%N)
 QT_QPA_PLATFORM=offscreen "$tool" export-web "$content" "$work/edition" | tee "$work/export.txt"
 end=$(date +%s.%N)
 pages_ms=$(sed -n 's/.*strony \([0-9]*\) ms.*/\1/p' "$work/export.txt")
 total_ms=$(sed -n 's/.*razem \([0-9]*\) ms.*/\1/p' "$work/export.txt")
 media_ms=$(( total_ms - pages_ms ))
-printf 'export-web: %.1f s in all; pages, pictures and data %.1f s; films and sounds %.1f s\n' \
-  "$(echo "$end - $start" | bc)" "$(echo "$pages_ms / 1000" | bc -l)" "$(echo "$media_ms / 1000" | bc -l)"
+echo "export-web: $(calc "$end - $start") s in all; pages, pictures and data $(calc "$pages_ms / 1000") s;" \
+  "films and sounds $(calc "$media_ms / 1000") s"
 
 if command -v ffmpeg >/dev/null; then
   mkdir -p "$work/ffmpeg"
@@ -39,16 +40,16 @@ if command -v ffmpeg >/dev/null; then
            -c:a libopus -b:a 64k "$out" ;;
     esac' _ "$content" "$work/ffmpeg" < "$work/list.txt"
   end=$(date +%s.%N)
-  ffmpeg_s=$(echo "$end - $start" | bc)
-  printf 'ffmpeg, the same %d transcodes, %d at once: %.1f s; export-web / ffmpeg = %.2f (target 1.2)\n' \
-    "$(wc -l < "$work/list.txt")" "$threads" "$ffmpeg_s" "$(echo "$media_ms / 1000 / $ffmpeg_s" | bc -l)"
+  ffmpeg_s=$(calc "$end - $start")
+  echo "ffmpeg, the same $(wc -l < "$work/list.txt") transcodes, $threads at once: $ffmpeg_s s;" \
+    "export-web / ffmpeg = $(calc "$media_ms / 1000 / $ffmpeg_s") (target 1.2)"
 else
   echo "ffmpeg is not installed (Debian package ffmpeg): no comparison of the transcodes"
 fi
 
 edition_bytes=$(du -sb "$work/edition" | cut -f1)
 content_bytes=$(du -sbL --exclude=zetron --exclude=zetron-content --exclude=.zetron-demo "$content" | cut -f1)
-printf 'size: web edition %d MB, content folder %d MB, ratio %.2f (target 1.2)\n' \
-  $(( edition_bytes / 1000000 )) $(( content_bytes / 1000000 )) "$(echo "$edition_bytes / $content_bytes" | bc -l)"
+echo "size: web edition $(( edition_bytes / 1000000 )) MB, content folder $(( content_bytes / 1000000 )) MB," \
+  "ratio $(calc "$edition_bytes / $content_bytes") (target 1.2)"
 
 NODE_PATH="$build/tests/web/node_modules" node "$top/bench/web-timings.cjs" "$work/edition"

@@ -183,12 +183,9 @@
       container.appendChild(message);
       return;
     }
-    var img = document.createElement("img");
-    img.src = page.png;
-    img.srcset = page.png + " 1x, " + page.png2x + " 2x";
-    img.alt = "";
-    img.width = container.offsetWidth || parseInt(container.style.width, 10);
-    img.height = container.offsetHeight || parseInt(container.style.height, 10);
+    var img = takePreloaded(page) || pagePicture(page);
+    img.width = parseInt(container.style.width, 10) || container.offsetWidth;
+    img.height = parseInt(container.style.height, 10) || container.offsetHeight;
     container.appendChild(img);
     var layer = document.createElement("div");
     layer.className = "lines";
@@ -213,12 +210,36 @@
     if (img.decode) img.decode().then(painted, painted); else img.onload = painted;
   }
   // Each line's text is stretched over the ink the renderer drew, so a selection covers it.
+  // All widths are read before any is set: one layout, not one a line.
   function fitLines(layer) {
-    layer.querySelectorAll(".line").forEach(function (span) {
+    var spans = Array.prototype.slice.call(layer.querySelectorAll(".line"));
+    var widths = spans.map(function (span) { return span.offsetWidth; });
+    spans.forEach(function (span, i) {
       var ink = +span.dataset.ink;
-      var width = span.offsetWidth;
-      if (ink > 0 && width > 0) span.style.transform = "scaleX(" + (ink / width) + ")";
+      if (ink > 0 && widths[i] > 0) span.style.transform = "scaleX(" + (ink / widths[i]) + ")";
     });
+  }
+
+  function pagePicture(page) {
+    var img = document.createElement("img");
+    img.src = page.png;
+    img.srcset = page.png + " 1x, " + page.png2x + " 2x";
+    img.alt = "";
+    return img;
+  }
+  // The pages a reader is likely to ask for next, loaded and decoded beforehand, so that a
+  // page turn only puts a ready picture in place.
+  var preloaded = {};
+  function preload(page) {
+    if (!page || page.error || preloaded[page.png]) return;
+    var img = pagePicture(page);
+    preloaded[page.png] = img;
+    if (img.decode) img.decode().catch(function () {});
+  }
+  function takePreloaded(page) {
+    var img = preloaded[page.png];
+    delete preloaded[page.png];
+    return img;
   }
   function pageText(container) {
     return Array.prototype.map.call(container.querySelectorAll(".line"), function (s) { return s.textContent; }).join("\n");
@@ -503,6 +524,8 @@
     open(F3);
     focusWindow(F3);
     mark("zetron-menu");
+    // Every chapter's first page, ready for its item.
+    Z.chapters.forEach(function (chapter) { preload(chapter.pages[0]); });
   }
   function backToStart() {
     [F7, F6, F5, F4, F3, F2].forEach(function (f) { if (!f.el.hidden) close(f); });
@@ -630,6 +653,8 @@
     if (viewer.index === 0) show(F4.c.Image8, false);
     if (viewer.index === viewer.last) show(F4.c.Image10, false);
     refreshOffered(F4);
+    preload(viewer.pages[viewer.index + 1]);
+    preload(viewer.pages[viewer.index - 1]);
   }
 
   function closeFilm() {
@@ -677,6 +702,7 @@
     closeFilm();
     cueOnce("Form4", "listwa");
     close(F4);
+    Z.chapters.forEach(function (chapter) { preload(chapter.pages[0]); });
   }
 
   // ------------------------------------------------------------------ Form5: dictionary and quiz
