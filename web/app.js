@@ -262,15 +262,27 @@
     rule.style.left = dots(90); rule.style.top = dots(150); rule.style.width = dots(1910);
     sheet.appendChild(rule);
     var pageWidth = 190 / 25.4 * 300, pageHeight = 275 / 25.4 * 300;
+    var ready = Promise.resolve();
     if (picture) {
+      // The control-sized top-left part of the picture (white where it has none), at twice
+      // its size, centred on a third of the width and a seventh of the height.
+      var box = document.createElement("div");
+      box.style.position = "absolute";
+      box.style.overflow = "hidden";
+      box.style.background = "#fff";
+      box.style.left = dots(Math.floor(pageWidth / 3) - control[0]);
+      box.style.top = dots(Math.floor(pageHeight / 7) + 90 - control[1]);
+      box.style.width = dots(control[0] * 2); box.style.height = dots(control[1] * 2);
       var img = document.createElement("img");
-      img.src = picture;
       img.alt = "";
-      img.style.left = dots(Math.floor(pageWidth / 3) - control[0]);
-      img.style.top = dots(Math.floor(pageHeight / 7) + 90 - control[1]);
-      img.style.width = dots(control[0] * 2); img.style.height = dots(control[1] * 2);
-      img.style.objectFit = "none"; img.style.objectPosition = "0 0";
-      sheet.appendChild(img);
+      img.style.left = "0"; img.style.top = "0";
+      img.src = picture;
+      ready = (img.decode ? img.decode() : Promise.resolve()).then(function () {
+        img.style.width = dots(img.naturalWidth * 2);
+        img.style.height = dots(img.naturalHeight * 2);
+      }, function () {});
+      box.appendChild(img);
+      sheet.appendChild(box);
     }
     var top = picture ? Math.floor(pageHeight / 4) + 180 : Math.floor(pageHeight / 9) + 50;
     var step = Math.floor(pageHeight / Math.floor(pageHeight / 45)) + 14;
@@ -283,7 +295,7 @@
       sheet.appendChild(line);
     });
     mark("zetron-print");
-    window.print();
+    ready.then(function () { window.print(); });
   }
 
   // ------------------------------------------------------------------ the windows on show

@@ -358,6 +358,7 @@ async function main() {
       await waitVisible(page, "#Form4");
       await page.evaluate(() => { window.print = () => { window.__printed = (window.__printed || 0) + 1; }; });
       await page.click("#Form4-Label5");
+      await page.waitForFunction(() => window.__printed === 1);
       await page.emulateMediaType("print");
       const sheet = await page.evaluate(() => ({
         printed: window.__printed,
