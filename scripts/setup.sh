@@ -33,6 +33,7 @@ tests=(
   cups-daemon cups-client cups-core-drivers poppler-utils
   dpkg-dev file lintian appstream desktop-file-utils xorriso
   dbus at-spi2-core python3-pyatspi
+  chromium firefox-esr nodejs npm
 )
 
 wanted=("${build[@]}" "${run[@]}")

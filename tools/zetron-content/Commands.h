@@ -15,5 +15,7 @@ int runDump(const QStringList& args, QTextStream& out, QTextStream& err);
 int runBuild(const QStringList& args, QTextStream& out, QTextStream& err);
 int runSearch(const QStringList& args, QTextStream& out, QTextStream& err);
 int runCheck(const QStringList& args, QTextStream& out, QTextStream& err);
+// `export-web SOURCE OUT`: the web edition (WebExport.cpp).
+int runExportWeb(const QStringList& args, QTextStream& out, QTextStream& err);
 
 } // namespace zetron::tool

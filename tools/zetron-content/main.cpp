@@ -28,6 +28,8 @@ void usage(QTextStream& stream)
               "  search SŁOWNIK TEKST            numer i hasło, które pokaże wyszukiwanie okna\n"
               "  check KATALOG|OBRAZ_PŁYTY [--json]\n"
               "                                  sprawdza każdy plik treści, o który może poprosić przewodnik\n"
+              "  export-web KATALOG|OBRAZ_PŁYTY WYJŚCIE\n"
+              "                                  zapisuje wydanie internetowe przewodnika (statyczne pliki)\n"
               "Kod wyjścia: 0 po powodzeniu, 1 przy błędnych danych, 2 przy błędnym wywołaniu.\n";
 }
 
@@ -85,6 +87,7 @@ int main(int argc, char* argv[])
         {QStringLiteral("build"), zetron::tool::runBuild},
         {QStringLiteral("search"), zetron::tool::runSearch},
         {QStringLiteral("check"), zetron::tool::runCheck},
+        {QStringLiteral("export-web"), zetron::tool::runExportWeb},
         // The worker of `check`, one process per film or sound.
         {QStringLiteral("probe-media"), zetron::tool::runProbeMedia},
     };
