@@ -19,6 +19,7 @@ public:
     void Start();
 
     const QString& IntroFilm() const { return m_introFilm; } // the intro film, set by Start
+    void setVisible(bool visible) override;
 
     // The film area and the still picture share this origin, taken from the window's size.
     static QPoint origin(const QSize& client);
@@ -40,6 +41,7 @@ private:
     void handOver();
 
     QString m_introFilm;
+    bool m_maximisedOnce = false;
     Phase m_phase = Phase::Hidden;
 
     // Controls.

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QTimer>
 
 #include <gst/gst.h>
@@ -91,17 +92,34 @@ void noSoundOutput()
                stderr);
 }
 
+namespace {
+
+// Waits for the first window to be painted, then starts the warm-up once the event loop is
+// free again, that is after the painting has gone to the screen.
+class FirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            deleteLater();
+            QTimer::singleShot(0, [] { startWarmUp(); });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void warmUp()
 {
-    // The windows are made and the first one drawn before GStreamer takes the other
-    // processor: starting at once, it held the first window up by a fifth. A film wanted
-    // before then starts it itself (ensureReady).
-    constexpr int kAfterStartMs = 250;
-    // Every player asks; one timer is enough.
+    // GStreamer takes the other processor for a while (its registry, libraries by the
+    // dozen): started before the first window was on the screen it held the window up. A
+    // film wanted sooner starts it itself (ensureReady).
     static std::once_flag scheduled;
     std::call_once(scheduled, [] {
-        if (QCoreApplication::instance())
-            QTimer::singleShot(kAfterStartMs, [] { startWarmUp(); });
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->installEventFilter(new FirstPaint);
         else
             startWarmUp();
     });

@@ -7,9 +7,9 @@
 namespace zetron::media {
 
 // Starts bringing GStreamer up on a thread of its own (plugin registry, the era's decoders,
-// the sound output probe) once the first window has been painted, so that neither the first
-// window nor the first film of a run pays for it. Cheap to call again; the guide's players
-// call it when they are made.
+// the sound output probe) as soon as the first window has been painted, so that neither the
+// first window nor the first film of a run pays for it. Without an application object, at
+// once. Cheap to call again; the guide's players call it when they are made.
 void warmUp();
 
 // Waits for warmUp() to finish (starting it if needed). Every GStreamer call of the
