@@ -12,6 +12,10 @@
 
 #include <gst/gst.h>
 
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -111,12 +115,29 @@ private:
             lock.lock();
 
             m_running.remove(&job);
+            if (m_queue.empty() && m_running.empty()) {
+                // Without the lock: a page turn handing the next pipeline over never waits.
+                lock.unlock();
+                returnFreedMemory();
+                lock.lock();
+            }
             if (job.givenUp)
                 qCWarning(lcMedia).noquote() << "the pipeline of" << job.retired.file
                                              << "given up at teardown has stopped after all";
             ++m_idle;
             m_settled.notify_all();
         }
+    }
+
+    // A pipeline's decoders, queues and frames are freed on many threads, into holes of the
+    // allocator's heaps that it keeps for reuse; a burst of pipelines alive at once (page
+    // turns faster than a busy machine takes films down) left the heaps at their high-water
+    // mark for good. Once nothing is being taken down, the whole free pages go back.
+    static void returnFreedMemory()
+    {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
     }
 
     // The earliest time at which a running pipeline that has not been given up runs out.
