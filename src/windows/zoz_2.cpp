@@ -39,9 +39,16 @@ TForm2::TForm2(Services& services)
     Timer1->setInterval(kIntroMilliseconds);
     connect(Timer1, &QTimer::timeout, this, [this] { handOver(); });
     connect(MediaPlayer1, &MediaPlayer::notify, this, &TForm2::MediaPlayer1Notify);
-    // Laid out at 676 x 459; maximised when first shown (setVisible): asking for it here
+    // Laid out at 676 x 459; maximised by prepare() or when first shown: asking for it here
     // made the window's native window at once, which held the start window up.
     resize(676, 459);
+}
+
+void TForm2::prepare()
+{
+    if (!std::exchange(m_maximisedOnce, true))
+        setWindowState(windowState() | Qt::WindowMaximized);
+    Image1->image();
 }
 
 void TForm2::setVisible(bool visible)

@@ -3,9 +3,10 @@
 
 #include "EraFormats.h"
 
+#include "platform/FirstPaint.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QTimer>
 
 #include <gst/gst.h>
@@ -92,25 +93,6 @@ void noSoundOutput()
                stderr);
 }
 
-namespace {
-
-// Waits for the first window to be painted, then starts the warm-up once the event loop is
-// free again, that is after the painting has gone to the screen.
-class FirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            deleteLater();
-            QTimer::singleShot(0, [] { startWarmUp(); });
-        }
-        return false;
-    }
-};
-
-} // namespace
-
 void warmUp()
 {
     // GStreamer takes the other processor for a while (its registry, libraries by the
@@ -118,8 +100,8 @@ void warmUp()
     // film wanted sooner starts it itself (ensureReady).
     static std::once_flag scheduled;
     std::call_once(scheduled, [] {
-        if (QCoreApplication* application = QCoreApplication::instance())
-            application->installEventFilter(new FirstPaint);
+        if (QCoreApplication::instance())
+            afterFirstPaint([] { startWarmUp(); });
         else
             startWarmUp();
     });
