@@ -55,6 +55,8 @@ echo "bare Qt window: $bare KiB"
 player=$(resident_of 2 gst-play-1.0 --no-interactive --videosink=ximagesink --audiosink="fakesink sync=true" "$film")
 echo "gst-play-1.0 showing the intro film: $player KiB"
 
+# A GLib or GStreamer critical (an object used after it was freed) ends the run.
+export G_DEBUG=fatal-criticals
 report=$(mktemp)
 trap 'rm -f "$report"; stop_virtual_display' EXIT
 "$build/bench/memory_guide" "$turns" | tee "$report"

@@ -35,6 +35,7 @@
 #include <memory>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 using namespace zetron;
@@ -134,6 +135,31 @@ struct Sample {
     long long kib;
 };
 
+// With ZETRON_MEMORY_TRACE naming a folder, the allocator's own account (malloc_info) and the
+// process's mappings (/proc/self/smaps) at every sample, to tell heap holes from live data
+// and from mappings that come and go.
+void traceMemory(int turns)
+{
+    const QByteArray folder = qgetenv("ZETRON_MEMORY_TRACE");
+    if (folder.isEmpty())
+        return;
+    const QByteArray stem = folder + "/turn-" + QByteArray::number(turns);
+    if (std::FILE* info = std::fopen((stem + ".malloc.xml").constData(), "w")) {
+        malloc_info(0, info);
+        std::fclose(info);
+    }
+    // Read as a stream: the kernel gives the file no size.
+    std::FILE* maps = std::fopen("/proc/self/smaps", "r");
+    std::FILE* copy = std::fopen((stem + ".smaps").constData(), "w");
+    char block[65536];
+    for (size_t got; maps && copy && (got = std::fread(block, 1, sizeof block, maps)) > 0;)
+        std::fwrite(block, 1, got, copy);
+    if (maps)
+        std::fclose(maps);
+    if (copy)
+        std::fclose(copy);
+}
+
 // Page turns forward through the chapter, from its last page back to its first; every page
 // with a film has it started (to its first frame) before the turn closes it.
 std::vector<Sample> turnPages(int turns, int& filmsStarted, int& filmsWithoutFrame)
@@ -163,6 +189,7 @@ std::vector<Sample> turnPages(int turns, int& filmsStarted, int& filmsWithoutFra
         if (turn % kSampleEvery == 0 || turn == turns) {
             bench::settle(200);
             const long long kib = bench::residentKiB();
+            traceMemory(turn);
             if (turn % kSampleEvery == 0)
                 samples.push_back({turn, kib});
             if (std::find(std::begin(kReported), std::end(kReported), turn) != std::end(kReported) || turn == turns) {

@@ -31,5 +31,5 @@ echo "bare Qt widget program ($build/bench/bare_window), the same:"
 watch "$build/bench/bare_window"
 bare=$median
 awk -v g="$guide" -v b="$bare" 'BEGIN {
-  printf "start window: %.1f ms, bare window: %.1f ms, ratio %.2f (target: at most 1.5)\n", g, b, g / b }'
+  printf "start window: %.1f ms, bare window: %.1f ms, ratio %.2f (target: at most 1.2)\n", g, b, g / b }'
 echo "load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -20,6 +20,14 @@ target_compile_definitions(zetron_test_support PUBLIC
 # The content check on both images and on a damaged copy: it plays every film, three times.
 add_dependencies(tst_disc_image_demo disc-images zetron-content)
 set_tests_properties(tst_disc_image_demo PROPERTIES TIMEOUT 1200 RESOURCE_LOCK real_time)
+# Qt Test's watchdog would end its one long function after 300 s, which the sanitizers'
+# build needs more than: the function may take as long as the test.
+set(ZETRON_DISC_CHECK_SECONDS 1200)
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=")
+  set(ZETRON_DISC_CHECK_SECONDS 3600)
+endif()
+set_tests_properties(tst_disc_image_demo PROPERTIES TIMEOUT ${ZETRON_DISC_CHECK_SECONDS})
+set_property(TEST tst_disc_image_demo APPEND PROPERTY ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=${ZETRON_DISC_CHECK_SECONDS}000")
 
 # The built guide on each image, driven as on the folder beside it.
 foreach(layout era plain)

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMutex>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -27,6 +29,43 @@ public:
         resize(790, 590);
         show();
     }
+};
+
+// The media engine's log lines (category zetron.media) written while it lives, from any thread.
+class MediaLogCapture {
+public:
+    MediaLogCapture()
+    {
+        s_capture = this;
+        m_previous = qInstallMessageHandler(handle);
+    }
+    ~MediaLogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        s_capture = nullptr;
+    }
+    QStringList lines() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_lines;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        MediaLogCapture* capture = s_capture;
+        if (capture && context.category && qstrcmp(context.category, "zetron.media") == 0) {
+            QMutexLocker lock(&capture->m_mutex);
+            capture->m_lines << message;
+        }
+        if (capture && capture->m_previous)
+            capture->m_previous(type, context, message);
+    }
+
+    static inline MediaLogCapture* s_capture = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    QStringList m_lines;
 };
 
 } // namespace
@@ -189,6 +228,7 @@ private slots:
 
         GstMediaPlayer player;
         QSignalSpy ended(&player, &MediaPlayer::notify);
+        MediaLogCapture log;
         player.open(path);
         player.setDisplay(&window, QRect(3, 94, 420, 336));
         player.play();
@@ -203,6 +243,14 @@ private slots:
         player.close();
         player.close(); // harmless on a closed player
         QCOMPARE(ended.count(), 0);
+        // The log says why, in GStreamer's words: which element, its message, its debug text.
+        if (!contents.isNull() && !name.isEmpty()) {
+            const QRegularExpression why(QStringLiteral("^error in .*%1 - \\w+: .+ \\(.+\\)$")
+                                             .arg(QRegularExpression::escape(name)));
+            const QStringList lines = log.lines();
+            QVERIFY2(std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return why.match(line).hasMatch(); }),
+                     qPrintable(lines.join(u'\n')));
+        }
     }
 };
 

@@ -128,8 +128,10 @@ QString demoFile(const char* relative)
 
 QString fixture(const char* name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/fixtures/media/") +
-           QLatin1String(name);
+    // Found from the test's source folder: __FILE__ is relative to the build folder, not to
+    // where the test runs.
+    const QString found = QFINDTESTDATA(QStringLiteral("fixtures/media/") + QLatin1String(name));
+    return found.isEmpty() ? QStringLiteral("fixtures/media/") + QLatin1String(name) : found;
 }
 
 } // namespace

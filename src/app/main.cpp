@@ -5,10 +5,12 @@
 #include "files/ContentFolder.h"
 #include "files/FileError.h"
 #include "platform/Allocator.h"
+#include "platform/FirstPaint.h"
 #include "platform/Fonts.h"
 #include "platform/Translations.h"
 #include "platform/media/MediaEngine.h"
 #include "windows/zoz_1.h"
+#include "windows/zoz_2.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -128,6 +130,9 @@ int main(int argc, char* argv[])
         zetron::Guide guide(zetron::systemServices(std::move(content)));
         guide.createWindows();
         zetron::Form1->showWindow();
+        // What the start window does not need, once it is on the screen: the intro, which
+        // its first item opens, made ready to show.
+        zetron::afterFirstPaint([] { zetron::Form2->prepare(); });
         status = application.exec();
     }
     // The players went with their windows; their pipelines wind down while the application

@@ -1,7 +1,9 @@
 // How the process's memory allocator is set up.
 #include "Allocator.h"
 
-#if defined(__GLIBC__)
+// <malloc.h> first: it is what defines __GLIBC__ (through <features.h>). Tested before any
+// header, the macro was never defined and the settings below were compiled out.
+#if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
 

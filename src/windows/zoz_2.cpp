@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 namespace zetron {
 
 namespace {
@@ -30,15 +32,30 @@ TForm2::TForm2(Services& services)
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form2.MediaPlayer1"), this))
     , Timer1(named(new QTimer(this), "Timer1"))
 {
-    Image1->setImage(artwork(QStringLiteral(":/intro/still.svg"), kStillSize));
+    // Drawn when first shown, at the intro's end: rendering it here held the start window up.
+    Image1->setArtwork(QStringLiteral(":/intro/still.svg"));
     Image1->hide();
     Timer1->setSingleShot(true);
     Timer1->setInterval(kIntroMilliseconds);
     connect(Timer1, &QTimer::timeout, this, [this] { handOver(); });
     connect(MediaPlayer1, &MediaPlayer::notify, this, &TForm2::MediaPlayer1Notify);
-    // Laid out at 676 x 459; maximised when first shown.
+    // Laid out at 676 x 459; maximised by prepare() or when first shown: asking for it here
+    // made the window's native window at once, which held the start window up.
     resize(676, 459);
-    setWindowState(Qt::WindowMaximized);
+}
+
+void TForm2::prepare()
+{
+    if (!std::exchange(m_maximisedOnce, true))
+        setWindowState(windowState() | Qt::WindowMaximized);
+    Image1->image();
+}
+
+void TForm2::setVisible(bool visible)
+{
+    if (visible && !std::exchange(m_maximisedOnce, true))
+        setWindowState(windowState() | Qt::WindowMaximized);
+    Window::setVisible(visible);
 }
 
 QPoint TForm2::origin(const QSize& client)

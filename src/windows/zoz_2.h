@@ -19,6 +19,10 @@ public:
     void Start();
 
     const QString& IntroFilm() const { return m_introFilm; } // the intro film, set by Start
+    void setVisible(bool visible) override;
+    // Makes the window ready to show without delay (its native window maximised, its still
+    // drawn): for the time after the start window is on the screen.
+    void prepare();
 
     // The film area and the still picture share this origin, taken from the window's size.
     static QPoint origin(const QSize& client);
@@ -40,6 +44,7 @@ private:
     void handOver();
 
     QString m_introFilm;
+    bool m_maximisedOnce = false;
     Phase m_phase = Phase::Hidden;
 
     // Controls.

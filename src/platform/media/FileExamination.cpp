@@ -1,7 +1,11 @@
 // A film or sound taken through the guide's own pipeline from start to end.
 #include "FileExamination.h"
 
-#include "MediaEngine.h"
+#include "MediaLog.h"
+#include "Sources.h"
+#include "StartUp.h"
+
+#include "files/FileError.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/audio/audio.h>
@@ -111,7 +115,8 @@ GstPadProbeReturn onSound(GstPad* pad, GstPadProbeInfo* info, gpointer data)
 
 namespace {
 
-Examination examine(const std::function<GstElement*(GstElement* video, GstElement* audio)>& makePipeline,
+Examination examine(const QString& file,
+                    const std::function<GstElement*(GstElement* video, GstElement* audio)>& makePipeline,
                     int timeoutSeconds)
 {
     ensureReady();
@@ -145,7 +150,7 @@ Examination examine(const std::function<GstElement*(GstElement* video, GstElemen
         }
         GstMessage* message = gst_bus_timed_pop_filtered(
             bus, GstClockTime(left) * GST_USECOND,
-            GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR | GST_MESSAGE_ELEMENT));
+            GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR | GST_MESSAGE_WARNING | GST_MESSAGE_ELEMENT));
         if (!message) {
             findings.result.timedOut = true;
             break;
@@ -155,12 +160,13 @@ Examination examine(const std::function<GstElement*(GstElement* video, GstElemen
             findings.result.played = true;
             done = true;
         } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
-            GError* error = nullptr;
-            gst_message_parse_error(message, &error, nullptr);
+            // The same words as the guide's log gives for the same file.
+            logProblem(message, file);
             std::lock_guard lock(findings.mutex);
-            findings.result.error = QString::fromUtf8(error ? error->message : "?");
-            g_clear_error(&error);
+            findings.result.error = problemOf(message).text();
             done = true;
+        } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_WARNING) {
+            logProblem(message, file);
         } else if (gst_is_missing_plugin_message(message)) {
             gchar* description = gst_missing_plugin_message_get_description(message);
             std::lock_guard lock(findings.mutex);
@@ -189,14 +195,16 @@ Examination examine(const std::function<GstElement*(GstElement* video, GstElemen
 
 Examination examine(const QString& absoluteFile, int timeoutSeconds)
 {
-    return examine([&](GstElement* video, GstElement* audio) { return makePipeline(absoluteFile, video, audio); },
-                   timeoutSeconds);
+    return examine(
+        absoluteFile, [&](GstElement* video, GstElement* audio) { return makePipeline(absoluteFile, video, audio); },
+        timeoutSeconds);
 }
 
 Examination examine(const ContentFolder& folder, const QString& name, int timeoutSeconds)
 {
-    return examine([&](GstElement* video, GstElement* audio) { return makePipeline(folder, name, video, audio); },
-                   timeoutSeconds);
+    return examine(
+        FileError::shown(name),
+        [&](GstElement* video, GstElement* audio) { return makePipeline(folder, name, video, audio); }, timeoutSeconds);
 }
 
 } // namespace zetron::media

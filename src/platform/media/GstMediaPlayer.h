@@ -2,11 +2,10 @@
 #pragma once
 
 #include "platform/Services.h"
-#include "MediaEngine.h"
+#include "Pipeline.h"
+#include "StartUp.h"
 
 #include <QPointer>
-
-#include <functional>
 
 typedef struct _GstElement GstElement;
 
@@ -17,15 +16,17 @@ class FilmView;
 // Plays WAV and AVI files: a pipeline of its own for every file opened, frames drawn by a
 // FilmView laid over a rectangle of a window, sound to the sound output found at start.
 //
-// The user-interface thread never waits for a streaming thread: streaming threads only
-// queue reports (frames, the end, a failure) tagged with the pipeline's number, the player
-// drops reports of pipelines it has closed, and a closed pipeline is stopped and released
-// on the engine's own thread. Every failure is swallowed, as the guide expects of its
-// players: a missing or damaged file stays silent and shows nothing.
+// The user-interface thread never waits for a streaming thread: the pipeline's reports come
+// as queued events by its number (media::Pipeline), and a closed pipeline is stopped and
+// released on the engine's own threads. Every failure is swallowed, as the guide expects of
+// its players: a missing or damaged file stays silent and shows nothing (GStreamer's reason
+// goes to the log).
 class GstMediaPlayer : public MediaPlayer, private media::Receiver {
     Q_OBJECT
 public:
-    explicit GstMediaPlayer(QObject* parent = nullptr);
+    // `makeAudioSink` makes each pipeline's sound sink: the sound output found at start,
+    // unless a test needs a sink of its own.
+    explicit GstMediaPlayer(QObject* parent = nullptr, GstElement* (*makeAudioSink)() = media::makeAudioSink);
     ~GstMediaPlayer() override;
 
     void open(const QString& path) override;
@@ -36,12 +37,10 @@ public:
 
 private:
     void mediaEvent(media::Event event, const QImage& frame) override;
-    // Makes the pipeline (with the sinks it is given) and listens to it.
-    void start(const std::function<GstElement*(GstElement* video, GstElement* audio)>& makePipeline);
-    void release();
+    void start(const QString& file, const media::PipelineMaker& make);
 
-    GstElement* m_pipeline = nullptr;
-    quint64 m_session = 0;
+    media::Pipeline m_pipeline;
+    GstElement* (*m_makeAudioSink)();
     bool m_ended = false;
     QPointer<FilmView> m_view;
 };
