@@ -5,6 +5,7 @@
 #include "EraFormats.h"
 
 #include "files/ContentFolder.h"
+#include "platform/SoundNotice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,8 +78,7 @@ void startUp()
         g_audioSinkFactory = "alsasink";
     } else {
         g_audioSinkFactory = "fakesink";
-        std::fputs("zetron: brak serwera dźwięku i karty dźwiękowej; filmy i dźwięki będą odtwarzane bez dźwięku\n",
-                   stderr);
+        reportNoSound();
     }
     g_readyPromise.set_value();
     // The era's decoders of libav are not loaded here: loading libav takes a tenth of a
