@@ -20,7 +20,7 @@ set(ZETRON_DEVELOPER "Zespół ZETRON" CACHE STRING "The authors, as the AppStre
 # Debian wants a maintainer with an address. The guide has no published address; a package
 # built here is the builder's, and says so with an address of this machine that reaches
 # nobody elsewhere. Whoever passes packages on sets their own.
-set(ZETRON_MAINTAINER "ZETRON, lokalna kompilacja <zetron@localhost.localdomain>" CACHE STRING
+set(ZETRON_PACKAGE_MAINTAINER "ZETRON - lokalna kompilacja <zetron@zetron.localhost>" CACHE STRING
     "The Debian packages' maintainer: \"Name <address>\"")
 
 set(packaging_source ${PROJECT_SOURCE_DIR}/packaging)
@@ -113,6 +113,10 @@ foreach(component_package programs:zetron data:zetron-data)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
 endforeach()
 
+# The one lintian check that does not apply, with its reason.
+install(FILES ${packaging_source}/zetron-data.lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME zetron-data COMPONENT data)
+
 # The Debian packages, made from the install of this build. The programs' dependencies are
 # the libraries they link, as dpkg-shlibdeps finds them, the demo content of the same version,
 # and what they load as they run, named here.
@@ -121,26 +125,28 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programs data)
 set(CPACK_PACKAGE_NAME zetron)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "${ZETRON_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "${ZETRON_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZETRON_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZETRON_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME zetron)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SHLIBDEPS ON)
-# The films' and sounds' decoders are GStreamer plugins; the sound goes to the PulseAudio
-# or PipeWire server through gstreamer1.0-pulseaudio, else straight to the sound card through
-# gstreamer1.0-alsa, which is small and always wanted as the fallback; the page fonts are
-# metric-compatible with the ones the content's authors used; printing loads the CUPS
-# library when the first sheet is sent.
+# What every run needs: GStreamer's base and good plugins, which play the demo content's
+# films (Motion JPEG in AVI) and sounds (PCM WAV); gstreamer1.0-alsa, small, the sound card's
+# output where no sound server runs; fonts metric-compatible with the ones the content's
+# authors used; the CUPS library, loaded when the first sheet is printed.
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS
-    "zetron-data (= ${PROJECT_VERSION}), gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-libav, gstreamer1.0-alsa, fonts-liberation2, libcups2")
-# Sound through a sound server; pages handed to the desktop's opener; Qt's own texts
-# (standard buttons, context menus) in Polish.
-set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS "gstreamer1.0-pulseaudio, xdg-utils, qt6-translations-l10n")
+    "zetron-data (= ${PROJECT_VERSION}), gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-alsa, fonts-liberation2, libcups2")
+# What only some need, installed by apt unless told otherwise: the decoders of the original
+# disc's films and sounds (Cinepak, Microsoft Video 1 and RLE of libav; IMA and MS ADPCM of
+# plugins-bad), which bring some 200 packages of their own; a sound server's output; pages
+# handed to the desktop's opener; Qt's own texts (standard buttons, context menus) in Polish.
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS
+    "gstreamer1.0-libav, gstreamer1.0-plugins-bad, gstreamer1.0-pulseaudio, xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PROGRAMS_DESCRIPTION "multimedia guide to the personal computer (Polish)
 ZETRON explains the personal computer in eight illustrated chapters: the
 history of computers, the inside of the PC, the keyboard and mouse, printers

@@ -6,7 +6,6 @@
 // it says so and ends.
 #include "ServerProcess.h"
 #include "VirtualDisplay.h"
-#include "platform/Artwork.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -26,6 +25,12 @@
 
 using zetron::testing::VirtualDisplay;
 using zetron::testing::XWindow;
+
+// The about box's drawing, compiled into the guide's library (src/CMakeLists.txt).
+static void registerAboutBox()
+{
+    Q_INIT_RESOURCE(about);
+}
 
 namespace {
 
@@ -240,12 +245,16 @@ private slots:
         const QStringList recommends = packageNames(controlField(QStringLiteral("Recommends")));
         // The content of the same version; the sound card reached without a sound server.
         QVERIFY2(dependsField.contains(QStringLiteral("zetron-data (= " ZETRON_VERSION ")")), qPrintable(dependsField));
-        for (const char* needed : {"libqt6widgets6", "libqt6svg6", "libgstreamer1.0-0", "gstreamer1.0-libav",
-                                   "gstreamer1.0-plugins-bad", "gstreamer1.0-plugins-good", "gstreamer1.0-alsa",
-                                   "fonts-liberation2", "libcups2"}) {
+        for (const char* needed : {"libqt6widgets6", "libqt6svg6", "libgstreamer1.0-0", "gstreamer1.0-plugins-base",
+                                   "gstreamer1.0-plugins-good", "gstreamer1.0-alsa", "fonts-liberation2", "libcups2"}) {
             QVERIFY2(depends.contains(QLatin1String(needed)), qPrintable(QStringLiteral("%1 missing from Depends").arg(needed)));
         }
-        QVERIFY2(recommends.contains(QStringLiteral("gstreamer1.0-pulseaudio")), qPrintable(recommends.join(QLatin1Char(' '))));
+        // The original disc's decoders, which the demo content does not need, and a sound
+        // server's output are recommended, not required.
+        for (const char* recommended : {"gstreamer1.0-libav", "gstreamer1.0-plugins-bad", "gstreamer1.0-pulseaudio"}) {
+            QVERIFY2(recommends.contains(QLatin1String(recommended)) && !depends.contains(QLatin1String(recommended)),
+                     qPrintable(QStringLiteral("%1 not among Recommends only").arg(recommended)));
+        }
         // The content is the same for every machine and needs nothing.
         QCOMPARE(controlField(m_dataDeb, QStringLiteral("Architecture")), QStringLiteral("all"));
         QCOMPARE(controlField(m_dataDeb, QStringLiteral("Depends")), QString());
@@ -295,7 +304,8 @@ private slots:
         for (const QString& path : programs)
             QVERIFY2(!path.startsWith(QLatin1String("usr/share/zetron/")), qPrintable(path));
         for (const QString& path : data) {
-            QVERIFY2(path.startsWith(QLatin1String("usr/share/zetron/")) || path.startsWith(QLatin1String("usr/share/doc/zetron-data/")),
+            QVERIFY2(path.startsWith(QLatin1String("usr/share/zetron/")) || path.startsWith(QLatin1String("usr/share/doc/zetron-data/"))
+                         || path == QLatin1String("usr/share/lintian/overrides/zetron-data"),
                      qPrintable(path));
         }
         QCOMPARE(QSet<QString>(QSet<QString>(programs.begin(), programs.end()) & QSet<QString>(data.begin(), data.end())),
@@ -372,12 +382,14 @@ private slots:
                                             installed("usr/share/metainfo/" + kAppId + ".metainfo.xml")});
         QVERIFY2(appstream.status == 0, qPrintable(appstream.said()));
 
-        // Every check, pedantic ones too: errors and warnings fail, nothing is overridden, and
-        // every other tag is one the README explains.
+        // Every check, pedantic ones too: errors and warnings fail, nothing is overridden that
+        // is a fault of where files lie or how the programs are built, and every other tag,
+        // overridden or not, is one the README explains.
+        // (Lintian 2.116 ends with status 2 when --fail-on and --show-overrides meet an
+        // override, so the lines are judged here.)
         const Finished lintian = runTool(QStringLiteral("lintian"),
                                          {QStringLiteral("--pedantic"), QStringLiteral("--display-info"),
-                                          QStringLiteral("--show-overrides"), QStringLiteral("--fail-on"),
-                                          QStringLiteral("error,warning"), m_deb, m_dataDeb});
+                                          QStringLiteral("--show-overrides"), m_deb, m_dataDeb});
         QVERIFY2(lintian.status == 0, qPrintable(lintian.said()));
         QFile readme(QStringLiteral(ZETRON_SOURCE_DIR "/README.md"));
         QVERIFY(readme.open(QIODevice::ReadOnly));
@@ -387,8 +399,11 @@ private slots:
         QSet<QString> tags;
         for (auto match = tagLine.globalMatch(lintian.out); match.hasNext();) {
             const QRegularExpressionMatch found = match.next();
-            QVERIFY2(found.captured(1) != QLatin1String("E") && found.captured(1) != QLatin1String("W")
-                         && found.captured(1) != QLatin1String("O"),
+            QVERIFY2(found.captured(1) != QLatin1String("E") && found.captured(1) != QLatin1String("W"),
+                     qPrintable(found.captured(0)));
+            static const QRegularExpression notToOverride(
+                QStringLiteral("^(image-file-in-usr-lib|package-contains-documentation-outside-usr-share-doc|hardening-.*)$"));
+            QVERIFY2(found.captured(1) != QLatin1String("O") || !notToOverride.match(found.captured(2)).hasMatch(),
                      qPrintable(found.captured(0)));
             tags.insert(found.captured(2));
         }
@@ -416,7 +431,7 @@ private slots:
         QCOMPARE(release.match(appstream).captured(1), QStringLiteral(ZETRON_VERSION));
         QVERIFY2(!appstream.contains(QStringLiteral("http")), "an address in the AppStream data");
         // The about box is drawn from the program's own resources, built with the version.
-        zetron::artwork(QStringLiteral(":/about/about.svg"), QSize(1, 1));
+        registerAboutBox();
         QFile about(QStringLiteral(":/about/about.svg"));
         QVERIFY(about.open(QIODevice::ReadOnly));
         const QString drawing = QString::fromUtf8(about.readAll());
@@ -500,12 +515,15 @@ private slots:
 
         // "uruchomienie programu" opens the intro, whose film is read from the installed
         // content: the player holds it open while it plays.
-        m_display.click(start->geometry.topLeft() + QPoint(180, 118));
+        const QPoint item = start->geometry.topLeft() + QPoint(180, 118);
+        m_display.run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(item.x()), QString::number(item.y())});
+        QTest::qWait(500);
+        m_display.click(item);
         const QString film = installed(QStringLiteral("usr/share/zetron/mov/start.avi"));
         bool playing = false;
         const QDeadlineTimer filmDeadline(30000);
         while (!playing && !filmDeadline.hasExpired() && m_guide.state() == QProcess::Running) {
-            QDirIterator open(QStringLiteral("/proc/%1/fd").arg(m_guide.processId()), QDir::System | QDir::NoDotAndDotDot);
+            QDirIterator open(QStringLiteral("/proc/%1/fd").arg(m_guide.processId()), QDir::Files | QDir::System | QDir::NoDotAndDotDot);
             while (open.hasNext())
                 playing |= QFileInfo(open.next()).symLinkTarget() == film;
             QTest::qWait(200);
