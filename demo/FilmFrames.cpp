@@ -4,6 +4,8 @@
 
 #include "pictures/Motifs.h"
 
+#include "content/Catalogue.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -198,8 +200,14 @@ void drawIntroParade(QPainter& painter, double t, double start, double end)
     const double spacing = 92.0;
     const double shift = (t - start) * 70.0;
     const int count = int(std::size(parade));
+    // Round and round for as long as the film lasts: the last picture is followed by the
+    // first again.
+    const double round = spacing * count;
     for (int i = 0; i < count; ++i) {
-        const double x = 20.0 + i * spacing - shift;
+        double offset = std::fmod(i * spacing - shift, round);
+        if (offset < -spacing)
+            offset += round;
+        const double x = 20.0 + offset;
         if (x < -spacing || x > kFilmWidth)
             continue;
         const QRectF cell(x, band.top() + 4, 76, band.height() - 8);
@@ -210,6 +218,25 @@ void drawIntroParade(QPainter& painter, double t, double start, double end)
         drawMotif(painter, cell.adjusted(6, 4, -6, -4), parade[i], phase);
     }
     painter.restore();
+}
+
+// The chapters' names, one after another under the logo, each fading in and out.
+void drawIntroChapters(QPainter& painter, double t, double start, double end)
+{
+    const auto all = content::chapters();
+    const double each = (end - start) / double(all.size());
+    const int index = int((t - start) / each);
+    if (t < start || index < 0 || index >= int(all.size()))
+        return;
+    const double from = start + index * each;
+    const double alpha = std::min(ramp(t, from, 0.5), 1.0 - ramp(t, from + each - 0.5, 0.5));
+    if (alpha <= 0.0)
+        return;
+    painter.setOpacity(alpha);
+    painter.setFont(filmFont(19, true));
+    painter.setPen(QColor(235, 235, 180));
+    painter.drawText(QRectF(0, 298, kFilmWidth, 30), Qt::AlignCenter, QString::fromUtf8(all[std::size_t(index)].indexName));
+    painter.setOpacity(1.0);
 }
 
 } // namespace
@@ -259,6 +286,7 @@ QList<QByteArray> introFilmFrames(int count, double logoAt)
             QPainter painter(&frame);
             painter.setRenderHint(QPainter::Antialiasing);
             drawIntroParade(painter, t, logoAt + 2.4, length - 0.6);
+            drawIntroChapters(painter, t, logoAt + 3.4, length - 1.0);
             drawIntroDiscs(painter, t);
             drawIntroName(painter, t, logoAt);
             drawIntroSubtitle(painter, t, logoAt);

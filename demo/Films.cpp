@@ -24,7 +24,9 @@ namespace {
 // One animation cycle; the music version is exactly one cycle long and the narrated one
 // loops it for as long as the narrator speaks.
 constexpr int kLoopFrames = 50;
-constexpr double kIntroSeconds = 12.0;
+// The intro window hands over to the main menu 35.5 seconds after it opens: the film lasts
+// until just before, so its last picture stands only for a moment.
+constexpr double kIntroSeconds = 35.0;
 constexpr double kIntroLogoAt = 2.2;
 constexpr int kSamplesPerFrame = kSampleRate / kFilmFramesPerSecond;
 // The narrator starts after a short breath; the picture stays a moment after the last word.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace zetron::demo {
@@ -148,7 +149,12 @@ PcmSamples introTune(double seconds, double logoAt)
 {
     TunePlan plan;
     plan.root = 60;
-    plan.degrees = {0, 5, 3, 4, 0, 5, 1, 4};
+    // The progression as often as keeps each chord near two seconds.
+    const std::vector<int> progression{0, 5, 3, 4, 0, 5, 1, 4};
+    const int rounds = std::max(1, int(std::lround((seconds - 1.5) / (2.0 * double(progression.size())))));
+    plan.degrees.clear();
+    for (int round = 0; round < rounds; ++round)
+        plan.degrees.insert(plan.degrees.end(), progression.begin(), progression.end());
     plan.chordLength = (seconds - 1.5) / double(plan.degrees.size());
     plan.steps = 6;
     plan.arpeggio = Arpeggio::UpDown;

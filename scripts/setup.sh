@@ -15,6 +15,8 @@ build=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   libcups2-dev zlib1g-dev libiso9660-dev
   espeak-ng
+  # The X display asked for before Qt opens it; Debian's hardening flags (dpkg-buildflags).
+  libxcb1-dev dpkg-dev
 )
 # Running: what the guide loads as it runs, beyond the libraries it is linked with.
 run=(

@@ -1,5 +1,5 @@
-# The tests of the installed guide: its command lines, and the Debian package built,
-# unpacked and started (label `package`; it takes minutes, most of them CPack's).
+# The tests of the installed guide: its command lines, and the two Debian packages built,
+# unpacked and started (label `package`; it takes minutes, most of them CPack's and lintian's).
 foreach(test_name tst_command_line tst_package)
   target_compile_definitions(${test_name} PRIVATE ZETRON_VERSION="${PROJECT_VERSION}")
 endforeach()
@@ -8,7 +8,10 @@ target_compile_definitions(tst_command_line PRIVATE
 add_dependencies(tst_command_line zetron zetron-content)
 
 target_compile_definitions(tst_package PRIVATE
-  ZETRON_CPACK="${CMAKE_CPACK_COMMAND}" ZETRON_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  ZETRON_CPACK="${CMAKE_CPACK_COMMAND}" ZETRON_BUILD_DIR="${CMAKE_BINARY_DIR}" ZETRON_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# The manual pages are read as gzip keeps them.
+find_package(ZLIB REQUIRED)
+target_link_libraries(tst_package PRIVATE ZLIB::ZLIB)
 # CPack packs what the build made: the programs, the icons and pages, the demo content.
 add_dependencies(tst_package zetron zetron-content desktop-files)
 if(TARGET demo-content)

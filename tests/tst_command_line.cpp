@@ -201,6 +201,71 @@ private slots:
         QCOMPARE(zetron::guideContentLocation(option, environment, QStringLiteral("/opt/zetron")), expected);
     }
 
+    // Installed as the packages install it (PREFIX/bin/zetron, PREFIX/share/zetron), the guide
+    // plays the installed content; content beside the program (a build, a copy of the disc
+    // with the program in it), the environment and the option come first.
+    void findsTheInstalledContent()
+    {
+        QTemporaryDir prefix;
+        QVERIFY(prefix.isValid());
+        const QString bin = prefix.filePath(QStringLiteral("bin"));
+        const QString share = prefix.filePath(QStringLiteral("share/zetron"));
+        QVERIFY(QDir().mkpath(bin));
+        const auto location = [&](const QString& option, const QString& environment) {
+            return zetron::guideContentLocation(option, environment, bin, bin + QStringLiteral("/../share/zetron"));
+        };
+        // Nothing installed: the program's folder, whose missing files the guide names.
+        QCOMPARE(location({}, {}), bin);
+        QVERIFY(QDir().mkpath(share + QStringLiteral("/kt_01")));
+        QCOMPARE(location({}, {}), share);
+        QCOMPARE(location({}, QStringLiteral("/media/płyta")), QStringLiteral("/media/płyta"));
+        QCOMPARE(location(QStringLiteral("/home/ala/zetron"), {}), QStringLiteral("/home/ala/zetron"));
+        // A disc copied whole, in capitals, with the program beside it.
+        QVERIFY(QDir().mkpath(bin + QStringLiteral("/MOV")));
+        QCOMPARE(location({}, {}), bin);
+    }
+
+    // Without a display to reach the guide names it in Polish and ends with status 1, before
+    // the application object would abort the program with a core dump; with content that
+    // cannot be opened it still names the content, with no box it cannot show.
+    void endsWithoutADisplayToReach_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("said");
+        const QString runtime = QDir::tempPath();
+        QTest::newRow("DISPLAY=:999") << QStringList{} << QStringList{QStringLiteral("DISPLAY=:999"), QStringLiteral("QT_QPA_PLATFORM=xcb")}
+                                      << QStringLiteral("zetron: Nie można połączyć się z ekranem X „:999”. "
+                                                        "Przewodnik potrzebuje środowiska graficznego.\n");
+        QTest::newRow("-display :998") << QStringList{QStringLiteral("-display"), QStringLiteral(":998")} << QStringList{}
+                                       << QStringLiteral("zetron: Nie można połączyć się z ekranem X „:998”.");
+        QTest::newRow("no DISPLAY") << QStringList{} << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")}
+                                    << QStringLiteral("zetron: Nie wskazano ekranu X (zmienna DISPLAY jest pusta).");
+        QTest::newRow("Wayland, then X") << QStringList{}
+                                         << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland;xcb"),
+                                                        QStringLiteral("WAYLAND_DISPLAY=zetron-nie-ma"),
+                                                        QStringLiteral("XDG_RUNTIME_DIR=") + runtime,
+                                                        QStringLiteral("DISPLAY=:999")}
+                                         << QStringLiteral("zetron: Nie można połączyć się z ekranem Wayland „%1/zetron-nie-ma” "
+                                                           "ani nie można połączyć się z ekranem X „:999”.").arg(runtime);
+        QTest::newRow("and no content") << QStringList{QStringLiteral("--content"), QStringLiteral("/zetron-nie-ma-takiej-płyty")}
+                                        << QStringList{QStringLiteral("DISPLAY=:999")}
+                                        << QStringLiteral("„/zetron-nie-ma-takiej-płyty”");
+    }
+
+    void endsWithoutADisplayToReach()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, said);
+        const Finished finished = runBare(QStringLiteral(ZETRON_PROGRAM), arguments, settings);
+        QVERIFY2(finished.status == 1, qPrintable(QStringLiteral("status %1: %2").arg(finished.status).arg(finished.err)));
+        QVERIFY2(finished.err.startsWith(said) || finished.err.contains(said), qPrintable(finished.err));
+        QVERIFY2(!finished.err.contains(QStringLiteral("qt.qpa")) && !finished.err.contains(QStringLiteral("Reinstalling")),
+                 qPrintable(finished.err));
+        QVERIFY(finished.out.isEmpty());
+    }
+
     void readsTheOptionsItKnows()
     {
         const GuideCommandLine line = zetron::parseGuideCommandLine(

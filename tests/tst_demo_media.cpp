@@ -1,6 +1,7 @@
 // The sounds and films of the demo content: WAV and AVI files that players accept, every cue
 // file of the tables, and page films whose narrated version really speaks.
 #include "ExpectError.h"
+#include "PageImages.h"
 
 #include "demo/AviWriter.h"
 #include "demo/Demo.h"
@@ -469,8 +470,10 @@ private slots:
         ParsedAvi avi;
         const QString error = parseAvi(readAll(root.filePath(QStringLiteral("mov/start.avi"))), avi);
         QVERIFY2(error.isEmpty(), qPrintable(error));
+        // It lasts until just before the intro window hands over to the menu (35.5 s), so
+        // its last picture stands only for a moment.
         const double seconds = avi.pictures.size() / 10.0;
-        QVERIFY(seconds >= 10.0 && seconds <= 15.0);
+        QVERIFY2(seconds >= 34.0 && seconds <= 35.5, qPrintable(QString::number(seconds)));
         QCOMPARE(samplesOf(avi.sound).size(), avi.pictures.size() * 2205);
         QVERIFY(rms(samplesOf(avi.sound)) > 500.0);
         // It starts black and ends on the titles.
@@ -486,6 +489,15 @@ private slots:
         };
         QCOMPARE(litPixels(first), 0);
         QVERIFY(litPixels(last) > 100);
+        // Something moves all the way: no five seconds of it stand still, and the music
+        // plays in every one of them.
+        const PcmSamples sound = samplesOf(avi.sound);
+        for (qsizetype at = 0; at + 50 <= avi.pictures.size(); at += 50) {
+            const QImage from = QImage::fromData(avi.pictures[at], "JPG");
+            const QImage to = QImage::fromData(avi.pictures[at + 49], "JPG");
+            QVERIFY2(changedPixels(from, to, kPictureStep) > 500, qPrintable(QStringLiteral("still from %1 s").arg(at / 10)));
+            QVERIFY2(rms(sound, at * 2205, (at + 50) * 2205) > 300.0, qPrintable(QStringLiteral("silent from %1 s").arg(at / 10)));
+        }
     }
 
     void missingSpeechProgramIsNamed()

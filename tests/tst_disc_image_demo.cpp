@@ -105,7 +105,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         GstMediaPlayer film;
         QSignalSpy filmEnded(&film, &MediaPlayer::notify);
-        film.open(*disc, QStringLiteral("MOV\\START.AVI"));
+        // A short film: the intro lasts 35 seconds.
+        film.open(*disc, QStringLiteral("MOV\\H_LAMPY.AVI"));
         film.setDisplay(&window, QRect(10, 10, 420, 336));
         film.play();
         QWidget* view = nullptr;

@@ -180,6 +180,23 @@ private slots:
         QCOMPARE(drawnText(), QStringLiteral("%1 strona 1").arg(chapter->folderName().chopped(1)));
         QCOMPARE(pageOnShow(), 1);
         QCOMPARE(shownPanels(), QList<int>{panel});
+        // The panel's frame is drawn whole inside the window, its bottom edge on the window's
+        // last row.
+        const QImage window = Form4->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(window.height(), 590);
+        const QRect frame(18, 523, 320, 67);
+        const auto frameColoured = [&window](int x, int y) {
+            const QRgb pixel = window.pixel(x, y);
+            return qAbs(qRed(pixel) - 0x8c) < 12 && qAbs(qGreen(pixel) - 0x9d) < 12 && qAbs(qBlue(pixel) - 0xb3) < 12;
+        };
+        for (int x = frame.left() + 2; x < frame.right() - 1; x += 7) {
+            QVERIFY2(frameColoured(x, frame.top()), qPrintable(QStringLiteral("top edge at x %1").arg(x)));
+            QVERIFY2(frameColoured(x, frame.bottom()), qPrintable(QStringLiteral("bottom edge at x %1").arg(x)));
+        }
+        for (int y = frame.top() + 2; y < frame.bottom() - 1; y += 5) {
+            QVERIFY2(frameColoured(frame.left(), y), qPrintable(QStringLiteral("left edge at y %1").arg(y)));
+            QVERIFY2(frameColoured(frame.right(), y), qPrintable(QStringLiteral("right edge at y %1").arg(y)));
+        }
         QCOMPARE(shownLinks(), links);
         QCOMPARE(buttons(), buttonState);
         QCOMPARE(shown(control("Image25")), filmLit);

@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 
 namespace zetron {
 
@@ -70,6 +71,7 @@ GuideCommandLine parseGuideCommandLine(const QStringList& arguments)
     if (parser.isSet(content) && line.content.isEmpty())
         return misuse(QStringLiteral("opcja „--content” wymaga nazwy katalogu"));
     line.platform = parser.value(platform);
+    line.display = parser.value(QStringLiteral("display"));
     return line;
 }
 
@@ -86,16 +88,28 @@ QString guideUsage()
         "  -v, --version  wypisuje wersję programu i kończy działanie\n"
         "\n"
         "Bez opcji --content przewodnik odtwarza treść z miejsca podanego w zmiennej\n"
-        "środowiska ZETRON_CONTENT, a gdy jej nie ma, z katalogu, w którym leży program.\n"
+        "środowiska ZETRON_CONTENT, a gdy jej nie ma, z katalogu, w którym leży program,\n"
+        "lub z treści zainstalowanej razem z nim (/usr/share/zetron).\n"
         "Przyjmuje też ogólne opcje programów Qt, na przykład -platform i -display.\n"
-        "Kod wyjścia: 0 po zwykłym zakończeniu, 1 gdy nie można otworzyć treści,\n"
-        "2 przy błędnym wywołaniu.\n");
+        "Kod wyjścia: 0 po zwykłym zakończeniu, 1 gdy nie można otworzyć treści albo\n"
+        "połączyć się z ekranem, 2 przy błędnym wywołaniu.\n");
 }
 
-QString guideContentLocation(const QString& option, const QString& environment, const QString& programFolder)
+QString guideContentLocation(const QString& option, const QString& environment, const QString& programFolder,
+                             const QString& installedFolder)
 {
-    const QString chosen = !option.isEmpty() ? option : !environment.isEmpty() ? environment : programFolder;
+    QString chosen = !option.isEmpty() ? option : !environment.isEmpty() ? environment : programFolder;
+    if (option.isEmpty() && environment.isEmpty() && !installedFolder.isEmpty() && !holdsContent(programFolder)
+        && QFileInfo(installedFolder).isDir())
+        chosen = installedFolder;
     return QDir::cleanPath(QDir::current().absoluteFilePath(chosen));
+}
+
+bool holdsContent(const QString& folder)
+{
+    // A copy of a disc has its names in capitals as often as not; QDir's filters match
+    // without regard to case.
+    return !QDir(folder).entryList({QStringLiteral("kt_01"), QStringLiteral("mov")}, QDir::Dirs).isEmpty();
 }
 
 } // namespace zetron

@@ -14,6 +14,8 @@ struct GuideCommandLine {
     QString content;
     // Qt's -platform as given: a platform nobody sees (offscreen) shows no message box.
     QString platform;
+    // Qt's -display as given: the X display to open instead of $DISPLAY.
+    QString display;
     // For Misuse: what is wrong, in Polish, one line.
     QString problem;
 };
@@ -26,8 +28,14 @@ GuideCommandLine parseGuideCommandLine(const QStringList& arguments);
 QString guideUsage();
 
 // Where the guide's content is: the --content option, else the ZETRON_CONTENT variable of
-// the environment, else the folder of the program. A relative location is taken from the
+// the environment, else the folder of the program where content lies beside it, else the
+// installed content (`installedFolder`, /usr/share/zetron for the packaged guide) where that
+// exists, else the folder of the program again. A relative location is taken from the
 // current folder.
-QString guideContentLocation(const QString& option, const QString& environment, const QString& programFolder);
+QString guideContentLocation(const QString& option, const QString& environment, const QString& programFolder,
+                             const QString& installedFolder = QString());
+
+// Whether a folder holds the guide's content: its chapter or film folders, in any case.
+bool holdsContent(const QString& folder);
 
 } // namespace zetron

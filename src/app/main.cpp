@@ -1,12 +1,14 @@
 // The guide's program entry.
 #include "windows/Forms.h"
 #include "CommandLine.h"
+#include "DisplayConnection.h"
 #include "Guide.h"
 #include "files/ContentFolder.h"
 #include "files/FileError.h"
 #include "platform/Allocator.h"
 #include "platform/FirstPaint.h"
 #include "platform/Fonts.h"
+#include "platform/SoundNotice.h"
 #include "platform/Translations.h"
 #include "platform/media/MediaEngine.h"
 #include "windows/zoz_1.h"
@@ -53,15 +55,16 @@ QString programFolder(const char* argv0)
     return self.exists() ? self.canonicalPath() : QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
 }
 
-// Whether a message box would reach a person: a desktop display, and no platform that
-// shows nothing (offscreen), where a modal box would wait for ever.
-bool messageBoxCanBeSeen(const QString& platformOption)
+// Whether a message box would reach a person: a desktop display that answers, and no
+// platform that shows nothing (offscreen), where a modal box would wait for ever.
+bool messageBoxCanBeSeen(const zetron::GuideCommandLine& line)
 {
-    const QString platform =
-        !platformOption.isEmpty() ? platformOption : qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString platform = !line.platform.isEmpty() ? line.platform : qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")) && !platform.startsWith(QLatin1String("wayland")))
         return false;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && line.display.isEmpty())
+        return false;
+    return zetron::unreachableDisplay(zetron::DisplayRequest::fromEnvironment(line.platform, line.display)).isEmpty();
 }
 
 void identifyApplication()
@@ -99,14 +102,15 @@ int main(int argc, char* argv[])
 
     // The content lies beside the program file unless the command line or the environment
     // names another place. One that cannot be opened ends the run before any window.
-    const QString location = zetron::guideContentLocation(line.content, qEnvironmentVariable("ZETRON_CONTENT"),
-                                                          programFolder(argv[0]));
+    const QString self = programFolder(argv[0]);
+    const QString location = zetron::guideContentLocation(line.content, qEnvironmentVariable("ZETRON_CONTENT"), self,
+                                                          self + QStringLiteral("/" ZETRON_INSTALLED_CONTENT));
     std::shared_ptr<const zetron::ContentFolder> content;
     try {
         content = zetron::openContent(location);
     } catch (const zetron::FileError& error) {
         print(stderr, QStringLiteral("zetron: %1\n").arg(error.message()));
-        if (messageBoxCanBeSeen(line.platform)) {
+        if (messageBoxCanBeSeen(line)) {
             QApplication application(argc, argv);
             useUtf8CharacterSet();
             zetron::installQtTranslations();
@@ -118,12 +122,22 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // Without a display the application object would abort the program.
+    const QString unreachable =
+        zetron::unreachableDisplay(zetron::DisplayRequest::fromEnvironment(line.platform, line.display));
+    if (!unreachable.isEmpty()) {
+        print(stderr, QStringLiteral("zetron: %1\n").arg(unreachable));
+        return 1;
+    }
+
     QApplication application(argc, argv);
     useUtf8CharacterSet();
     // Qt's own texts (context menus, standard buttons) in Polish where they are installed.
     zetron::installQtTranslations();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/pl.zetron.Zetron.svg")));
     zetron::installFontSubstitutes();
+    // Started from the desktop's menu, nobody reads standard error.
+    zetron::sendSoundNoticeToDesktop();
 
     int status = 0;
     {

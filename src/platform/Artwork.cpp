@@ -8,6 +8,8 @@
 static void registerArtwork()
 {
     Q_INIT_RESOURCE(resources);
+    // The about box, written by the build with the version (src/CMakeLists.txt).
+    Q_INIT_RESOURCE(about);
 }
 
 namespace zetron {

@@ -4,6 +4,7 @@
 #include "EraFormats.h"
 
 #include "platform/FirstPaint.h"
+#include "platform/SoundNotice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,8 +90,7 @@ void startWarmUp()
 
 void noSoundOutput()
 {
-    std::fputs("zetron: brak serwera dźwięku i karty dźwiękowej; filmy i dźwięki będą odtwarzane bez dźwięku\n",
-               stderr);
+    reportNoSound();
 }
 
 void warmUp()
