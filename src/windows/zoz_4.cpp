@@ -310,10 +310,11 @@ void TForm4::DrawPage(int page)
     m_richEdit.loadFromFile(folder(), m_chapterFolder + QStringLiteral("txt_") + number + QStringLiteral(".rtf"));
     QList<richtext::DrawnLine> lines;
     richtext::drawPage(m_richEdit, m_page->surface(), &lines);
-    m_page->setReadableText(readableText(lines));
+    m_page->setReadableText(QStringLiteral("Strona %1 z %2").arg(page).arg(m_lastPageIndex + 1), lines);
     m_page->update();
     m_illustration->setImage(
         loadPicture(folder(), m_chapterFolder + QStringLiteral("ilus_") + number + QStringLiteral(".bmp")));
+    m_page->presentPage();
 }
 
 const QImage& TForm4::illustration() const
