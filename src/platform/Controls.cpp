@@ -210,9 +210,11 @@ public:
         return -1;
     }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    // The page is one run without attributes: a reader splitting it by runs reads it whole.
+    QString attributes(int, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 };

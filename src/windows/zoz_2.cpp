@@ -30,6 +30,7 @@ TForm2::TForm2(Services& services)
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form2.MediaPlayer1"), this))
     , Timer1(named(new QTimer(this), "Timer1"))
 {
+    setAccessibleDescription(QStringLiteral("Naciśnij dowolny klawisz albo kliknij, by przejść do menu głównego."));
     Image1->setImage(artwork(QStringLiteral(":/intro/still.svg"), kStillSize));
     Image1->hide();
     Timer1->setSingleShot(true);
