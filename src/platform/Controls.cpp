@@ -34,6 +34,8 @@ public:
             state.invisible = true;
             state.focusable = false;
         }
+        state.checkable = spot()->isCheckable();
+        state.checked = spot()->isChecked();
         return state;
     }
 
@@ -255,6 +257,19 @@ bool HotSpot::isOffered() const
         return false;
     // Not when a shape or a picture laid over it takes the clicks at its middle.
     return parentWidget()->childAt(geometry().center()) == this;
+}
+
+void HotSpot::setChecked(bool checked)
+{
+    const bool changed = !m_checkable || m_checked != checked;
+    m_checkable = true;
+    m_checked = checked;
+    if (changed && QAccessible::isActive()) {
+        QAccessible::State state;
+        state.checked = true;
+        QAccessibleStateChangeEvent event(this, state);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void HotSpot::setFocusFrame(bool drawn)

@@ -35,6 +35,10 @@ public:
     void setFocusFrame(bool drawn);
     // Presses it as a click does.
     void press() { emit clicked(); }
+    // A button that is ticked or not (a quiz option): a screen reader reads its state.
+    void setChecked(bool checked);
+    bool isCheckable() const { return m_checkable; }
+    bool isChecked() const { return m_checked; }
 
 signals:
     void clicked();
@@ -54,6 +58,8 @@ private:
     bool m_pressed = false;
     bool m_releaseEndsDoubleClick = false;
     bool m_focusFrame = true;
+    bool m_checkable = false;
+    bool m_checked = false;
 };
 
 // A picture: shown stretched over the control or at its natural size from the top-left

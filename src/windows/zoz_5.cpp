@@ -404,8 +404,10 @@ Picture* TForm5::tick(int option) const
 
 void TForm5::showTick(int option)
 {
-    for (int other = 1; other <= 3; ++other)
+    for (int other = 1; other <= 3; ++other) {
         setShown(tick(other), other == option);
+        m_options[other - 1]->setChecked(other == option);
+    }
 }
 
 void TForm5::Start_Quiz()
@@ -444,6 +446,24 @@ void TForm5::Start_Quiz()
         m_answers[option]->setText(content::quizCategories()[option].captionText());
     }
     showTick(1);
+    nameOptions();
+    readOut(m_text);
+}
+
+// A screen reader names each option by its number and its text, and reads whether it is ticked.
+void TForm5::nameOptions()
+{
+    for (int option = 0; option < 3; ++option)
+        m_options[option]->setAccessibleName(
+            QStringLiteral("Możliwość %1: %2").arg(option + 1).arg(m_answers[option]->text()));
+}
+
+// The text of the instruction, question or result takes the focus, so a screen reader reads
+// it; Tab goes on to the options. The focus on it shows nothing.
+void TForm5::readOut(QWidget* text)
+{
+    text->setFocusPolicy(Qt::TabFocus);
+    text->setFocus(Qt::OtherFocusReason);
 }
 
 // The digits 1 to 3 tick an option as its button does, while the options are on show; Esc
@@ -528,6 +548,8 @@ std::optional<FileError> TForm5::showQuestion(const content::TPytanie& question)
     m_answers[0]->setText(question.Odp_1);
     m_answers[1]->setText(question.Odp_2);
     m_answers[2]->setText(question.Odp_3);
+    nameOptions();
+    readOut(m_text);
     m_round.ask(question.Dobra);
     if (!question.hasPicture()) {
         m_entryPicture->hide();
@@ -601,6 +623,7 @@ std::optional<FileError> TForm5::showResult()
         }
         Dzwiek_N(QString::fromLatin1(verdict->cue));
     }
+    readOut(m_text);
     return pictureError;
 }
 

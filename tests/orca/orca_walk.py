@@ -9,8 +9,9 @@ debug log, which is the transcript of what it speaks: `SPEECH OUTPUT` for what i
 `SPEECH DISPATCHER: Speaking` for what it hands on, say-all included. Everything runs in a
 private home, so no setting of the machine or of a person is read or changed.
 
-One walk: the start window, the intro, the main menu, a chapter (a page turn, a line down,
-say-all), the dictionary (a word typed and searched) and an index jump. Each step is a key
+One walk: the start window, the intro, the main menu, a chapter (a page turn, lines down,
+say-all), the dictionary (a word typed and searched), the quiz to its verdict and an index
+jump. Each step is a key
 press and what Orca must speak after it; the page and entry texts come from CONTENT_TOOL
 (`render --lines`, `search`, `dump`). Prints the transcript of every step; exits 1 on the
 first step whose text is not spoken within the patience.
@@ -29,6 +30,10 @@ import tty
 PROGRAM, TOOL = sys.argv[1], sys.argv[2]
 CONTENT = os.path.dirname(os.path.realpath(PROGRAM))
 PATIENCE = 20.0
+# The index names chapters as the guide's catalogue does.
+CHAPTER_FOLDERS = {"Historia komputerów": "kt_01", "Wnętrze PC": "kt_02", "Klawiatura i mysz": "kt_03",
+                   "Pamięci masowe": "kt_04", "System operacyjny": "kt_05", "Drukarka i skaner": "kt_06",
+                   "Monitor": "kt_07", "Multimedia": "kt_10"}
 
 
 def fail(message):
@@ -69,12 +74,16 @@ def dictionary_entry(typed):
     return headword, drawn_lines(os.path.join(CONTENT, "kt_08", fields[1]), "dictionary")
 
 
-def index_row(number):
-    """Term, chapter name and page of a row of the index (counted from 1)."""
-    index = [f for f in os.listdir(os.path.join(CONTENT, "kt_08")) if f.lower().startswith("indeks")][0]
-    rows = [r.split("\t") for r in tool("dump", "index", os.path.join(CONTENT, "kt_08", index)).splitlines()]
-    rows = [r for r in rows if r and r[0].isdigit()]
-    return rows[number - 1]
+def quiz_questions(name):
+    """The questions of a quiz file: question, three answers and the right one's number."""
+    rows = tool("dump", "quiz", os.path.join(CONTENT, "kt_08", name)).splitlines()[1:]
+    return [row.split("\t") for row in rows]
+
+
+def first_index_row():
+    """The first row of the index: its term, its chapter's name and its page."""
+    header, first = tool("dump", "index", os.path.join(CONTENT, "kt_08", "indeks.adb")).splitlines()[:2]
+    return dict(zip(header.split("\t"), first.split("\t")))
 
 
 class Session:
@@ -233,6 +242,10 @@ def main():
         pages = chapter_pages(history)
         first, second = chapter_page(history, 1), chapter_page(history, 2)
         headword, definition = dictionary_entry("mysz")
+        questions = quiz_questions("peryf.adq")
+        index = first_index_row()
+        index_page = int(index["Page"])
+        index_first = next(line for line in chapter_page(CHAPTER_FOLDERS[index["Chapter"]], index_page) if line.strip())
 
         session.start([PROGRAM])
         session.expect("start", ["Okno startowe"])
@@ -256,6 +269,30 @@ def main():
             ("m y s z", ["Szukane hasło", "Pole edycji"]),
             ("Return", [headword, definition[0]]),
             ("Escape", ["Menu główne", "słownik"]),
+            # The quiz: the instruction is read, digits tick, START and Dalej read each question.
+            ("Down", ["quiz", "przycisk"]),
+            ("Return", ["Quiz", "Wybierz kategorię"]),
+            ("1", []),
+            ("shift+Tab", ["START", "przycisk"]),
+            ("Return", [questions[0][0]]),
+            ("Tab", [f"Możliwość 1: {questions[0][3]}", "przycisk"]),
+        ]
+        # Each question is answered 1, then Dalej (before the text that has the focus, or two
+        # back from the first option) reads the next question, and at last the verdict.
+        right = sum(1 for question in questions if question[6].strip() == "1")
+        back = "shift+Tab shift+Tab"
+        for question in questions[1:]:
+            steps += [("1", []), (back, ["Dalej", "przycisk"]), ("Return", [question[0]])]
+            back = "shift+Tab"
+        steps += [
+            ("1", []),
+            (back, ["Dalej", "przycisk"]),
+            ("Return", [f"Otrzymujesz {right}", f"na {len(questions)}"]),
+            # The index: Enter on a row jumps into its chapter, whose page is read.
+            ("Escape", ["Menu główne", "quiz"]),
+            ("Up Up", ["indeks", "przycisk"]),
+            ("Return", ["Indeks", index["Term"]]),
+            ("Return", [f"Strona {index_page} z", index_first]),
         ]
         for keys, texts in steps:
             key(session, keys)
