@@ -291,7 +291,8 @@ def main():
             # The index: Enter on a row jumps into its chapter, whose page is read.
             ("Escape", ["Menu główne", "quiz"]),
             ("Up Up", ["indeks", "przycisk"]),
-            ("Return", ["Indeks", index["Term"]]),
+            ("Return", ["Indeks", "tabela"]),
+            ("Down", [index["Term"]]),
             ("Return", [f"Strona {index_page} z", index_first]),
         ]
         for keys, texts in steps:
