@@ -80,10 +80,10 @@ def quiz_questions(name):
     return [row.split("\t") for row in rows]
 
 
-def first_index_row():
-    """The first row of the index: its term, its chapter's name and its page."""
-    header, first = tool("dump", "index", os.path.join(CONTENT, "kt_08", "indeks.adb")).splitlines()[:2]
-    return dict(zip(header.split("\t"), first.split("\t")))
+def index_row(number):
+    """A row of the index (from 1): its term, its chapter's name and its page."""
+    rows = tool("dump", "index", os.path.join(CONTENT, "kt_08", "indeks.adb")).splitlines()
+    return dict(zip(rows[0].split("\t"), rows[number].split("\t")))
 
 
 class Session:
@@ -243,7 +243,7 @@ def main():
         first, second = chapter_page(history, 1), chapter_page(history, 2)
         headword, definition = dictionary_entry("mysz")
         questions = quiz_questions("peryf.adq")
-        index = first_index_row()
+        index = index_row(2)  # the table opens on its first row; Down goes to the second
         index_page = int(index["Page"])
         index_first = next(line for line in chapter_page(CHAPTER_FOLDERS[index["Chapter"]], index_page) if line.strip())
 
@@ -292,7 +292,7 @@ def main():
             ("Escape", ["Menu główne", "quiz"]),
             ("Up Up", ["indeks", "przycisk"]),
             ("Return", ["Indeks", "tabela"]),
-            ("Down", [index["Term"]]),
+            ("Down", ["2", index["Term"], index["Chapter"]]),
             ("Return", [f"Strona {index_page} z", index_first]),
         ]
         for keys, texts in steps:
