@@ -36,6 +36,7 @@ tests=(
   dpkg-dev file lintian appstream desktop-file-utils xorriso
   dbus at-spi2-core python3-pyatspi
   chromium firefox-esr nodejs npm
+  orca speech-dispatcher speech-dispatcher-espeak-ng openbox locales
 )
 
 wanted=("${build[@]}" "${run[@]}")
@@ -62,12 +63,31 @@ case "${1:-}" in
     ;;
 esac
 
+# The screen reader test runs Orca in Polish: the pl_PL.UTF-8 locale, generated once.
+polish_locale() {
+  [[ "${1:-}" == --tests ]] || return 0
+  locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$' && return 0
+  [[ -f /etc/locale.gen ]] && command -v locale-gen >/dev/null || return 0
+  local root=()
+  if [[ $(id -u) -ne 0 ]]; then
+    if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+      root=(sudo -n)
+    else
+      echo "setup: the pl_PL.UTF-8 locale is missing; enable it in /etc/locale.gen and run locale-gen as root" >&2
+      return 0
+    fi
+  fi
+  echo "setup: generating the pl_PL.UTF-8 locale"
+  "${root[@]}" sed -i 's/^# *\(pl_PL\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  "${root[@]}" locale-gen >/dev/null
+}
+
 missing=()
 for package in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+[[ ${#missing[@]} -eq 0 ]] && { polish_locale "${1:-}"; exit 0; }
 
 if [[ $(id -u) -eq 0 ]]; then
   as_root=()
@@ -128,4 +148,5 @@ total=$("${as_root[@]}" apt-get install -s --no-install-recommends "${missing[@]
 echo "setup: $total packages in all to download and install"
 apt install -y -q --no-install-recommends -o Dpkg::Use-Pty=0 -o APT::Status-Fd=3 "${missing[@]}" | progress ||
   failed install
+polish_locale "${1:-}"
 echo "setup: done"

@@ -117,7 +117,8 @@ private slots:
             {"dictionary", [] { Form5->Start_Slownik(); }, Form5, "Słownik",
              {"Pomoc", "O programie", "Menu główne", "Drukuj hasło", "Szukaj"}},
             {"quiz", [] { Form5->Start_Quiz(); }, Form5, "Quiz",
-             {"Pomoc", "O programie", "Menu główne", "START", "Możliwość 1", "Możliwość 2", "Możliwość 3"}},
+             {"Pomoc", "O programie", "Menu główne", "START", "Możliwość 1: URZĄDZENIA PERYFERYJNE",
+              "Możliwość 2: PODZESPOŁY KOMPUTERA", "Możliwość 3: PAMIĘCI MASOWE"}},
             {"index", [] { Form6->Start_Indeks(0); }, Form6, "Indeks", {"Zamknij okno"}},
         };
         for (const Mode& mode : modes) {
@@ -188,6 +189,43 @@ private slots:
         QVERIFY(!entry.isEmpty());
         QCOMPARE(entry, renderedText(QStringLiteral(ZETRON_DEMO_DIR "/") + QString(Form5->Plik_Hasla()).replace('\\', '/'),
                                      "dictionary"));
+    }
+
+    // The page is a read-only text a person reaches and reads by lines: named by its page,
+    // focusable, a caret that Up and Down move by a line, and each character where it was
+    // drawn (the lines one below the other, within the page on the screen).
+    void thePageIsATextWithACaretAndTheCharactersPlaces()
+    {
+        Form4->zacznij_his(0);
+        Form4->showWindow();
+        auto* page = Form4->findChild<QWidget*>(QStringLiteral("Image2"));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(page);
+        QCOMPARE(reader->role(), QAccessible::EditableText);
+        QVERIFY(reader->text(QAccessible::Name).startsWith(QStringLiteral("Strona 1 z ")));
+        QVERIFY(reader->state().readOnly && reader->state().multiLine && reader->state().focusable);
+        QVERIFY(page->hasFocus() || Form4->focusWidget() == page);
+        QAccessibleTextInterface* text = reader->textInterface();
+        QCOMPARE(text->cursorPosition(), 0);
+        int start = 0;
+        int end = 0;
+        const QString first = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, 0);
+        QVERIFY(first.endsWith(QLatin1Char('\n')));
+        QTest::keyClick(page, Qt::Key_Down);
+        QCOMPARE(text->cursorPosition(), end);
+        const QRect pageOnScreen(page->mapToGlobal(QPoint(0, 0)), page->size());
+        const QRect a = text->characterRect(0);
+        const QRect b = text->characterRect(1);
+        const QRect below = text->characterRect(end);
+        QVERIFY(pageOnScreen.contains(a) && pageOnScreen.contains(below));
+        QVERIFY(b.left() > a.left() && b.top() == a.top());
+        QVERIFY(below.top() >= a.bottom());
+        QCOMPARE(text->offsetAtPoint(b.center()), 1);
+        // A page turn is a new page on the screen reader's side, with the focus.
+        Form4->Klik_Prawo();
+        QAccessibleInterface* turned = QAccessible::queryAccessibleInterface(page);
+        QVERIFY(turned->text(QAccessible::Name).startsWith(QStringLiteral("Strona 2 z ")));
+        QCOMPARE(turned->textInterface()->cursorPosition(), 0);
     }
 };
 

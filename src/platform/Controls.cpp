@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTransform>
 
 #include <mutex>
 
@@ -33,6 +34,8 @@ public:
             state.invisible = true;
             state.focusable = false;
         }
+        state.checkable = spot()->isCheckable();
+        state.checked = spot()->isChecked();
         return state;
     }
 
@@ -54,7 +57,8 @@ public:
     }
 };
 
-// A picture that shows a page: its text, line by line as drawn, for a screen reader.
+// A picture that shows a page: a read-only multi-line text, line by line as drawn, each
+// character at its place on the screen, with a caret. Any other picture is a graphic.
 class AccessiblePicture : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessiblePicture(Picture* picture)
@@ -62,16 +66,29 @@ public:
     {
     }
 
-    const QString& content() const { return static_cast<Picture*>(widget())->readableText(); }
+    Picture* picture() const { return static_cast<Picture*>(widget()); }
+    const QString& content() const { return picture()->readableText(); }
+    bool showsText() const { return !picture()->readableLines().isEmpty(); }
 
     QAccessible::Role role() const override
     {
-        return content().isEmpty() ? QAccessible::Graphic : QAccessible::StaticText;
+        return showsText() ? QAccessible::EditableText : QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (showsText()) {
+            state.readOnly = true;
+            state.multiLine = true;
+            state.selectableText = true;
+        }
+        return state;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
-        if (type == QAccessible::TextInterface && !content().isEmpty())
+        if (type == QAccessible::TextInterface && showsText())
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
@@ -82,8 +99,8 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    int cursorPosition() const override { return picture()->caret(); }
+    void setCursorPosition(int position) override { picture()->setCaret(position); }
     QString text(int startOffset, int endOffset) const override
     {
         const QString& all = content();
@@ -92,12 +109,114 @@ public:
         return all.mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return int(content().size()); }
-    QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
+
+    // A line runs from its first character to the first of the next, its line end included,
+    // as a screen reader reads lines; other units are Qt's.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        return lineAround(offset, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+        int start = 0;
+        int end = 0;
+        lineAround(offset, &start, &end);
+        if (start == 0) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return lineAround(start - 1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override
+    {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+        int start = 0;
+        int end = 0;
+        lineAround(offset, &start, &end);
+        if (end >= characterCount()) {
+            *startOffset = *endOffset = -1;
+            return {};
+        }
+        return lineAround(end, startOffset, endOffset);
+    }
+    QString lineAround(int offset, int* startOffset, int* endOffset) const
+    {
+        const QString& all = content();
+        offset = qBound(0, offset, int(all.size()));
+        const qsizetype before = offset == 0 ? -1 : all.lastIndexOf(QLatin1Char('\n'), offset - 1);
+        const qsizetype lineEnd = all.indexOf(QLatin1Char('\n'), offset);
+        *startOffset = int(before + 1);
+        *endOffset = lineEnd < 0 ? int(all.size()) : int(lineEnd + 1);
+        return all.mid(*startOffset, *endOffset - *startOffset);
+    }
+
+    // Page pixels to the widget's: a stretched picture scales its page.
+    QTransform pageToWidget() const
+    {
+        const QImage& image = picture()->image();
+        if (image.isNull() || image.size() == picture()->size())
+            return {};
+        return QTransform::fromScale(qreal(picture()->width()) / image.width(),
+                                     qreal(picture()->height()) / image.height());
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        const QList<richtext::DrawnLine>& lines = picture()->readableLines();
+        int start = 0;
+        for (const richtext::DrawnLine& line : lines) {
+            const int end = start + int(line.text.size());
+            if (offset <= end) {
+                QRect place;
+                if (offset < end && offset - start < line.places.size()) {
+                    place = line.places[offset - start];
+                } else {
+                    // The end of a line: just after its last character.
+                    const int x = line.places.isEmpty() ? 0 : line.places.last().right() + 1;
+                    place = QRect(x, line.y, 1, line.height);
+                }
+                if (offset < start)
+                    return {};
+                const QRect inWidget = pageToWidget().mapRect(place);
+                return inWidget.translated(picture()->mapToGlobal(QPoint(0, 0)));
+            }
+            start = end + 1;
+        }
+        return {};
+    }
+
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPointF onPage = pageToWidget().inverted().map(QPointF(picture()->mapFromGlobal(point)));
+        const QList<richtext::DrawnLine>& lines = picture()->readableLines();
+        int start = 0;
+        for (const richtext::DrawnLine& line : lines) {
+            if (onPage.y() >= line.y && onPage.y() < line.y + line.height) {
+                for (int i = 0; i < line.places.size(); ++i) {
+                    const QRect& place = line.places[i];
+                    if (onPage.x() >= place.left() && onPage.x() <= place.right())
+                        return start + i;
+                }
+                return -1;
+            }
+            start += int(line.text.size()) + 1;
+        }
+        return -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    // The page is one run without attributes: a reader splitting it by runs reads it whole.
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 };
@@ -138,6 +257,19 @@ bool HotSpot::isOffered() const
         return false;
     // Not when a shape or a picture laid over it takes the clicks at its middle.
     return parentWidget()->childAt(geometry().center()) == this;
+}
+
+void HotSpot::setChecked(bool checked)
+{
+    const bool changed = !m_checkable || m_checked != checked;
+    m_checkable = true;
+    m_checked = checked;
+    if (changed && QAccessible::isActive()) {
+        QAccessible::State state;
+        state.checked = true;
+        QAccessibleStateChangeEvent event(this, state);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void HotSpot::setFocusFrame(bool drawn)
@@ -225,15 +357,88 @@ Picture::Picture(QWidget* parent, const QRect& geometry, bool stretch)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Picture::setReadableText(const QString& text)
+void Picture::setReadableText(const QString& name, const QList<richtext::DrawnLine>& lines)
 {
-    if (m_readableText == text)
-        return;
+    QStringList texts;
+    m_lineStarts.clear();
+    int start = 0;
+    for (const richtext::DrawnLine& line : lines) {
+        texts << line.text;
+        m_lineStarts << start;
+        start += int(line.text.size()) + 1;
+    }
+    const QString text = texts.join(QLatin1Char('\n'));
     const QString old = std::exchange(m_readableText, text);
-    if (QAccessible::isActive()) {
+    m_lines = lines;
+    m_caret = 0;
+    setAccessibleName(name);
+    // A page is reached with Tab; the focus on it shows nothing.
+    setFocusPolicy(lines.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    if (old != text && QAccessible::isActive()) {
         QAccessibleTextUpdateEvent event(this, 0, old, text);
         QAccessible::updateAccessibility(&event);
+        QAccessibleTextCursorEvent caret(this, 0);
+        QAccessible::updateAccessibility(&caret);
     }
+}
+
+int Picture::lineAt(int position) const
+{
+    int line = 0;
+    while (line + 1 < m_lineStarts.size() && m_lineStarts[line + 1] <= position)
+        ++line;
+    return line;
+}
+
+void Picture::setCaret(int position)
+{
+    position = qBound(0, position, int(m_readableText.size()));
+    if (position == m_caret)
+        return;
+    m_caret = position;
+    if (QAccessible::isActive()) {
+        QAccessibleTextCursorEvent event(this, position);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// A screen reader names an object by its identity, and announces only a change of object,
+// never a change of text: the new page is a new object that takes the focus.
+void Picture::presentPage()
+{
+    if (m_lines.isEmpty())
+        return;
+    // In a window not yet shown the page is the control that will have the focus.
+    if (!window()->isVisible()) {
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const bool focused = hasFocus();
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* previous = QAccessible::queryAccessibleInterface(this))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(previous));
+    }
+    setFocus(Qt::OtherFocusReason);
+    if (focused && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+// Up and Down move the caret by a line, keeping its place in the line where they can; every
+// other key is the window's.
+void Picture::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (m_lines.isEmpty() || (key != Qt::Key_Up && key != Qt::Key_Down) || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int line = lineAt(m_caret);
+    const int target = key == Qt::Key_Down ? std::min(line + 1, int(m_lines.size()) - 1) : std::max(line - 1, 0);
+    const int column = std::min(m_caret - m_lineStarts[line], int(m_lines[target].text.size()));
+    setCaret(m_lineStarts[target] + column);
+    event->accept();
 }
 
 void Picture::setImage(const QImage& image)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "PictureFile.h" // the windows load their pictures with loadPicture
+#include "richtext/RichEdit.h"
 
 #include <QColor>
 #include <QImage>
@@ -34,6 +35,10 @@ public:
     void setFocusFrame(bool drawn);
     // Presses it as a click does.
     void press() { emit clicked(); }
+    // A button that is ticked or not (a quiz option): a screen reader reads its state.
+    void setChecked(bool checked);
+    bool isCheckable() const { return m_checkable; }
+    bool isChecked() const { return m_checked; }
 
 signals:
     void clicked();
@@ -53,6 +58,8 @@ private:
     bool m_pressed = false;
     bool m_releaseEndsDoubleClick = false;
     bool m_focusFrame = true;
+    bool m_checkable = false;
+    bool m_checked = false;
 };
 
 // A picture: shown stretched over the control or at its natural size from the top-left
@@ -72,22 +79,38 @@ public:
     const QImage& image() const;
     QImage& surface();
 
-    // The text drawn into the picture (a page), for assistive technology; empty for a
-    // picture that shows no text.
-    void setReadableText(const QString& text);
+    // The page drawn into the picture, for assistive technology: its name ("Strona 2 z 12")
+    // and its lines as drawn, each character with its place. A picture that shows a page is
+    // a read-only text a person reaches with Tab and reads with a caret, line by line with
+    // Up and Down; every new page is a new text for a screen reader, which then reads its
+    // name and its first line. No lines: a picture that shows no text.
+    void setReadableText(const QString& name, const QList<richtext::DrawnLine>& lines);
+    // The text as a screen reader reads it, a line to a line.
     const QString& readableText() const { return m_readableText; }
+    const QList<richtext::DrawnLine>& readableLines() const { return m_lines; }
+    // The caret's position in readableText().
+    int caret() const { return m_caret; }
+    void setCaret(int position);
+    // Gives the page the keyboard's focus and has a screen reader read it anew.
+    void presentPage();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void makeImage() const;
+    // The line of readableText() that holds `position`.
+    int lineAt(int position) const;
 
     mutable QImage m_image;
     mutable std::function<QImage()> m_make; // makes m_image when first needed
     bool m_stretch;
     QString m_readableText;
+    QList<richtext::DrawnLine> m_lines;
+    QList<int> m_lineStarts; // where each line begins in m_readableText
+    int m_caret = 0;
 };
 
 // A filled shape. It takes the clicks that land on it and does nothing with them, which is

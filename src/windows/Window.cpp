@@ -151,10 +151,10 @@ void Window::setHoverRules(std::vector<HoverRule> rules, CueLatch* latch)
 }
 
 // The keyboard's focus reaching a hot spot does what the pointer over it does: the same
-// highlight and the same cue.
+// highlight and the same cue. A page that takes the focus shows nothing of it.
 bool Window::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::MouseMove || (event->type() == QEvent::FocusIn && qobject_cast<HotSpot*>(watched)))
         hoverOver(watched);
     return QWidget::eventFilter(watched, event);
 }
@@ -269,15 +269,6 @@ void Window::showEvent(QShowEvent* event)
     if (!focusWidget())
         setFocus(Qt::OtherFocusReason);
     QWidget::showEvent(event);
-}
-
-QString readableText(const QList<richtext::DrawnLine>& lines)
-{
-    QStringList texts;
-    texts.reserve(lines.size());
-    for (const richtext::DrawnLine& line : lines)
-        texts << line.text;
-    return texts.join(QLatin1Char('\n'));
 }
 
 void setShown(QWidget* widget, bool shown)

@@ -256,9 +256,6 @@ private:
     bool m_placed = false;
 };
 
-// The text of drawn lines as a screen reader reads it: a line to a line.
-QString readableText(const QList<richtext::DrawnLine>& lines);
-
 // Shows or hides a control only when it is not already in that state.
 void setShown(QWidget* widget, bool shown);
 

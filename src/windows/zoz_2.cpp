@@ -32,6 +32,7 @@ TForm2::TForm2(Services& services)
     , MediaPlayer1(services.createMediaPlayer(QStringLiteral("Form2.MediaPlayer1"), this))
     , Timer1(named(new QTimer(this), "Timer1"))
 {
+    setAccessibleDescription(QStringLiteral("Naciśnij dowolny klawisz albo kliknij, by przejść do menu głównego."));
     // Drawn when first shown, at the intro's end: rendering it here held the start window up.
     Image1->setArtwork(QStringLiteral(":/intro/still.svg"));
     Image1->hide();

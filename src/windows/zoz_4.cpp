@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zetron {
@@ -289,8 +290,18 @@ void TForm4::startChapter(const content::Chapter& chapter, int mode)
     for (int index = 0; index < 8; ++index) {
         const content::SectionLink& section = chapter.links[index];
         m_links[index]->setVisible(section.page != 0);
-        // A screen reader names a link by the section it leads to.
-        const QString name = section.name ? QString::fromUtf8(section.name) : QString();
+        // A screen reader names a link by the section it leads to; a name two sections share
+        // gets the section above it in its column, which the panel shows as its context.
+        QString name = section.name ? QString::fromUtf8(section.name) : QString();
+        const bool shared = std::count_if(chapter.links.begin(), chapter.links.end(), [&](const content::SectionLink& other) {
+                                return section.name && other.name && QString::fromUtf8(other.name) == name;
+                            }) > 1;
+        for (int above = index - 2; shared && above >= 0; above -= 2) {
+            if (chapter.links[above].name && QString::fromUtf8(chapter.links[above].name) != name) {
+                name += QStringLiteral(" (%1)").arg(QString::fromUtf8(chapter.links[above].name));
+                break;
+            }
+        }
         m_links[index]->setAccessibleName(name);
         m_links[index]->setAccessibleDescription(
             name.isEmpty() ? QString() : QStringLiteral("Przechodzi do części „%1” rozdziału.").arg(name));
@@ -310,10 +321,11 @@ void TForm4::DrawPage(int page)
     m_richEdit.loadFromFile(folder(), m_chapterFolder + QStringLiteral("txt_") + number + QStringLiteral(".rtf"));
     QList<richtext::DrawnLine> lines;
     richtext::drawPage(m_richEdit, m_page->surface(), &lines);
-    m_page->setReadableText(readableText(lines));
+    m_page->setReadableText(QStringLiteral("Strona %1 z %2").arg(page).arg(m_lastPageIndex + 1), lines);
     m_page->update();
     m_illustration->setImage(
         loadPicture(folder(), m_chapterFolder + QStringLiteral("ilus_") + number + QStringLiteral(".bmp")));
+    m_page->presentPage();
 }
 
 const QImage& TForm4::illustration() const

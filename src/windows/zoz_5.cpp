@@ -139,6 +139,9 @@ TForm5::TForm5(Services& services)
     Edit1->setFont(pixelFont(QStringLiteral("Arial"), 13));
     Edit1->setMaxLength(30);
     Edit1->setAccessibleName(QStringLiteral("Szukane hasło"));
+    // Orca names the role of every Qt text box "napis": the description says what it is.
+    Edit1->setAccessibleDescription(
+        QStringLiteral("Pole edycji. Wpisz początek hasła i naciśnij Enter, by je znaleźć."));
     Edit1->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; border: 1px solid black;"
                                         " padding: 0px 1px; } QLineEdit:disabled { color: #808080; }"));
     // The search box waits for the dictionary to start once.
@@ -292,7 +295,8 @@ void TForm5::Pokaz_Haslo(const content::THaslo& entry, bool whitePageFirst)
     m_richEdit.loadFromFile(folder(), m_plikHasla->pathToOpen());
     QList<richtext::DrawnLine> lines;
     richtext::drawPage(m_richEdit, m_page->surface(), &lines);
-    m_page->setReadableText(readableText(lines));
+    // A screen reader names the definition by its headword.
+    m_page->setReadableText(entry.Haslo, lines);
     m_page->update();
     if (!entry.hasPicture()) {
         m_entryPicture->hide();
@@ -311,7 +315,7 @@ void TForm5::Pokaz_Haslo(const content::THaslo& entry, bool whitePageFirst)
 void TForm5::whitenPage()
 {
     m_page->setImage(m_blankPage->image());
-    m_page->setReadableText({});
+    m_page->setReadableText({}, {});
 }
 
 void TForm5::forgetEntry()
@@ -332,6 +336,8 @@ void TForm5::Szukaj()
     }
     StringGrid1->setTopRow(int(match->index));
     Pokaz_Haslo(match->entry, true);
+    // The entry found is read out: its headword, then its definition.
+    m_page->presentPage();
 }
 
 void TForm5::StringGrid1Click()
@@ -398,8 +404,10 @@ Picture* TForm5::tick(int option) const
 
 void TForm5::showTick(int option)
 {
-    for (int other = 1; other <= 3; ++other)
+    for (int other = 1; other <= 3; ++other) {
         setShown(tick(other), other == option);
+        m_options[other - 1]->setChecked(other == option);
+    }
 }
 
 void TForm5::Start_Quiz()
@@ -438,6 +446,24 @@ void TForm5::Start_Quiz()
         m_answers[option]->setText(content::quizCategories()[option].captionText());
     }
     showTick(1);
+    nameOptions();
+    readOut(m_text);
+}
+
+// A screen reader names each option by its number and its text, and reads whether it is ticked.
+void TForm5::nameOptions()
+{
+    for (int option = 0; option < 3; ++option)
+        m_options[option]->setAccessibleName(
+            QStringLiteral("Możliwość %1: %2").arg(option + 1).arg(m_answers[option]->text()));
+}
+
+// The text of the instruction, question or result takes the focus, so a screen reader reads
+// it; Tab goes on to the options. The focus on it shows nothing.
+void TForm5::readOut(QWidget* text)
+{
+    text->setFocusPolicy(Qt::TabFocus);
+    text->setFocus(Qt::OtherFocusReason);
 }
 
 // The digits 1 to 3 tick an option as its button does, while the options are on show; Esc
@@ -445,6 +471,14 @@ void TForm5::Start_Quiz()
 void TForm5::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
+    // In the dictionary whatever is typed goes into the search box, wherever the focus was.
+    if (Edit1->isVisible() && Edit1->isEnabled() && !event->text().isEmpty() && event->text().at(0).isLetterOrNumber()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        Edit1->setFocus(Qt::OtherFocusReason);
+        Edit1->insert(event->text());
+        event->accept();
+        return;
+    }
     if (key >= Qt::Key_1 && key <= Qt::Key_3) {
         HotSpot* option = m_options[key - Qt::Key_1];
         if (option->isOffered())
@@ -514,6 +548,8 @@ std::optional<FileError> TForm5::showQuestion(const content::TPytanie& question)
     m_answers[0]->setText(question.Odp_1);
     m_answers[1]->setText(question.Odp_2);
     m_answers[2]->setText(question.Odp_3);
+    nameOptions();
+    readOut(m_text);
     m_round.ask(question.Dobra);
     if (!question.hasPicture()) {
         m_entryPicture->hide();
@@ -587,6 +623,7 @@ std::optional<FileError> TForm5::showResult()
         }
         Dzwiek_N(QString::fromLatin1(verdict->cue));
     }
+    readOut(m_text);
     return pictureError;
 }
 

@@ -86,6 +86,8 @@ private:
     std::optional<FileError> showQuestion(const content::TPytanie& question);
     std::optional<FileError> showResult();
     Picture* tick(int option) const;
+    void nameOptions();
+    void readOut(QWidget* text);
 
     // Dictionary state.
     std::optional<content::NamedFile> m_plikHasla; // the definition file of the entry on show

@@ -439,6 +439,33 @@ QString PageLayout::lineText(const PageLine& line) const
     return text;
 }
 
+QList<QRect> PageLayout::characterPlaces(const PageLine& line, int count) const
+{
+    QList<QRect> places;
+    places.reserve(count);
+    int placedIndex = line.firstPlaced;
+    const int lastPlaced = line.firstPlaced + line.placedCount - 1;
+    for (int i = 0; i < count; ++i) {
+        const int position = line.start + i;
+        // A table row's cells are placed lines of their own, in document order.
+        while (placedIndex < lastPlaced && position >= m_placed[size_t(placedIndex)].end)
+            ++placedIndex;
+        if (line.placedCount == 0) {
+            places.append(QRect(0, line.top, 0, line.height));
+            continue;
+        }
+        const PlacedLine& placed = m_placed[size_t(placedIndex)];
+        const QTextLine textLine = m_layouts[size_t(placed.layout)]->lineAt(placed.line);
+        const int inLayout = std::clamp(position, placed.start, placed.end) - placed.offset;
+        const int nextInLayout = std::min(position + 1, placed.end) - placed.offset;
+        const qreal left = textLine.cursorToX(inLayout);
+        const qreal right = textLine.cursorToX(nextInLayout);
+        const int x = qFloor(std::min(left, right));
+        places.append(QRect(x, line.top, std::max(1, qCeil(std::max(left, right)) - x), line.height));
+    }
+    return places;
+}
+
 void PageLayout::draw(QPainter& painter) const
 {
     painter.save();

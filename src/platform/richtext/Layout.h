@@ -73,6 +73,9 @@ public:
     int firstNotDrawn() const { return m_firstNotDrawn; }
     // The characters of a line as shown (paragraph and cell marks left out).
     QString lineText(const PageLine& line) const;
+    // Where each of the first `count` characters of the line was drawn (the characters of
+    // lineText, which keeps the document's positions).
+    QList<QRect> characterPlaces(const PageLine& line, int count) const;
 
     void draw(QPainter& painter) const;
 

@@ -52,8 +52,11 @@ int RichEdit::draw(QPainter& painter, const QSize& page, QList<DrawnLine>* lines
     if (lines) {
         lines->clear();
         lines->reserve(layout.lines().size());
-        for (const PageLine& line : layout.lines())
-            lines->append({line.top, line.height, layout.lineText(line)});
+        for (const PageLine& line : layout.lines()) {
+            QString text = layout.lineText(line);
+            QList<QRect> places = layout.characterPlaces(line, int(text.size()));
+            lines->append({line.top, line.height, std::move(text), std::move(places)});
+        }
     }
     layout.draw(painter);
     return layout.firstNotDrawn();

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -22,6 +23,9 @@ struct DrawnLine {
     int y = 0;        // top of the line in page pixels
     int height = 0;   // line height in pixels
     QString text;     // the characters of the line, as shown
+    // Where each character of `text` was drawn, in page pixels: a screen reader's review and
+    // caret follow the drawing rather than the line as a whole.
+    QList<QRect> places;
 };
 
 class Document;    // the parsed page, private to the renderer
