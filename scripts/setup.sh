@@ -35,9 +35,18 @@ tests=(
   cups-daemon cups-client cups-core-drivers poppler-utils
   dpkg-dev file lintian appstream desktop-file-utils xorriso
   dbus at-spi2-core python3-pyatspi
-  chromium firefox-esr nodejs npm
+  chromium firefox-esr
   orca speech-dispatcher speech-dispatcher-espeak-ng openbox locales
 )
+
+# Node.js with npm for the browser tests. A machine that has them already (NodeSource's
+# nodejs package carries its own npm and conflicts with Debian's) keeps what it has.
+if command -v node >/dev/null && command -v npm >/dev/null; then
+  node_tools=()
+else
+  node_tools=(nodejs npm)
+fi
+tests+=("${node_tools[@]}")
 
 wanted=("${build[@]}" "${run[@]}")
 purpose="building and running the guide"
