@@ -386,7 +386,11 @@ private slots:
         QImage previous;
         QImage frameScreen;
         QImage stillScreen;
-        while (clock.elapsed() < 25000) {
+        // The demo's intro film runs almost to the hand-over at 35.5 s, so the still shows for a
+        // moment only: near the film's end the screen is looked at far more often.
+        constexpr qint64 kFilmNearlyOver = 33000;
+        constexpr qint64 kHandOver = 35500;
+        while (clock.elapsed() < kHandOver + 2000) {
             const QImage screen = grab();
             const QImage now = screen.copy(film);
             ++watch.grabs;
@@ -409,7 +413,7 @@ private slots:
                 watch.screens << screen;
             else
                 watch.screens.last() = screen;
-            QThread::msleep(150);
+            QThread::msleep(clock.elapsed() < kFilmNearlyOver ? 150 : 10);
         }
         watch.milliseconds = clock.elapsed();
         QString failure;

@@ -144,7 +144,8 @@ PageLayout::PageLayout(const Document& document, TextFormats& formats, const QSi
         std::vector<LineBox> boxes;
         const int stop = layoutParagraph(paragraph, paragraph.start, paragraph.end, column, y, boxes);
         for (const LineBox& box : boxes)
-            m_lines.append({box.top, box.height, box.start, box.end, box.placed, 1, -1});
+            m_lines.append({.top = box.top, .height = box.height, .start = box.start, .end = box.end,
+                            .firstPlaced = box.placed, .placedCount = 1});
         if (stop >= 0) {
             m_firstNotDrawn = stop;
             return;
@@ -404,8 +405,9 @@ bool PageLayout::layoutRow(int rowIndex, const Column& page, int& y)
         return false;
     }
 
-    m_lines.append({top, height, row.start, row.end, int(placedMark), int(m_placed.size() - placedMark), rowIndex,
-                    exactHeight});
+    m_lines.append({.top = top, .height = height, .start = row.start, .end = row.end,
+                    .firstPlaced = int(placedMark), .placedCount = int(m_placed.size() - placedMark),
+                    .row = rowIndex, .clipped = exactHeight});
     for (int c = 0; c < cellCount && c < row.cells.size(); ++c) {
         const TableCell& cell = row.cells[c];
         const int left = edges[size_t(c)];
