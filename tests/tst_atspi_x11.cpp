@@ -21,16 +21,12 @@ private slots:
         const QString problem = display.start();
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-        QProcessEnvironment environment = display.environment();
         // Qt's bridge to the bus is on for this session even without a desktop that asks for it.
-        environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        QProcessEnvironment accessible;
+        accessible.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         QProcess reader;
-        reader.setProcessEnvironment(environment);
-        reader.setProcessChannelMode(QProcess::MergedChannels);
-        reader.start(QStringLiteral("dbus-run-session"),
-                     {QStringLiteral("--"), QStringLiteral("/usr/bin/python3"), QStringLiteral(ZETRON_ATSPI_READER),
-                      QStringLiteral(ZETRON_PROGRAM), QStringLiteral(ZETRON_CONTENT_TOOL)});
+        display.startInOwnSession(reader, QStringLiteral(ZETRON_ATSPI_READER),
+                                  {QStringLiteral(ZETRON_PROGRAM), QStringLiteral(ZETRON_CONTENT_TOOL)}, accessible);
         QVERIFY2(reader.waitForStarted(10000), qPrintable(reader.errorString()));
         QVERIFY2(reader.waitForFinished(120000), "the reader did not finish in two minutes");
         const QString output = QString::fromUtf8(reader.readAll());

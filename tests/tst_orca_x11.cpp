@@ -22,14 +22,9 @@ private slots:
         const QString problem = display.start();
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-        QProcessEnvironment environment = display.environment();
-        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         QProcess walk;
-        walk.setProcessEnvironment(environment);
-        walk.setProcessChannelMode(QProcess::MergedChannels);
-        walk.start(QStringLiteral("dbus-run-session"),
-                   {QStringLiteral("--"), QStringLiteral("/usr/bin/python3"), QStringLiteral(ZETRON_ORCA_WALK),
-                    QStringLiteral(ZETRON_PROGRAM), QStringLiteral(ZETRON_CONTENT_TOOL)});
+        display.startInOwnSession(walk, QStringLiteral(ZETRON_ORCA_WALK),
+                                  {QStringLiteral(ZETRON_PROGRAM), QStringLiteral(ZETRON_CONTENT_TOOL)});
         QVERIFY2(walk.waitForStarted(10000), qPrintable(walk.errorString()));
         const bool finished = walk.waitForFinished(360000);
         if (!finished) {

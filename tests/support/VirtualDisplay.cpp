@@ -58,6 +58,18 @@ QProcessEnvironment VirtualDisplay::environment() const
     return environment;
 }
 
+void VirtualDisplay::startInOwnSession(QProcess& process, const QString& script, const QStringList& arguments,
+                                       const QProcessEnvironment& extra) const
+{
+    QProcessEnvironment session = environment();
+    session.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    session.insert(extra);
+    process.setProcessEnvironment(session);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("dbus-run-session"),
+                  QStringList{QStringLiteral("--"), QStringLiteral("/usr/bin/python3"), script} + arguments);
+}
+
 QByteArray VirtualDisplay::runForBytes(const QString& program, const QStringList& arguments, int timeoutMs) const
 {
     QProcessEnvironment environment = this->environment();

@@ -44,6 +44,12 @@ public:
     // settings, for the program under test.
     QProcessEnvironment environment() const;
 
+    // Starts a Python script in a D-Bus session of its own on this display (the accessibility
+    // bus comes with it), with `arguments` after the script and its output and errors merged.
+    // `extra` is added to the environment.
+    void startInOwnSession(QProcess& process, const QString& script, const QStringList& arguments,
+                           const QProcessEnvironment& extra = {}) const;
+
     // Runs an X client to its end and returns what it printed. The clients speak UTF-8
     // whatever the test's own locale.
     QByteArray runForBytes(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
