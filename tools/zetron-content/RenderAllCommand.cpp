@@ -3,6 +3,7 @@
 // through (or compared with an earlier run) without opening the guide page by page.
 #include "Commands.h"
 #include "PngWriter.h"
+#include "SourceContent.h"
 
 #include "content/Catalogue.h"
 #include "content/RecordFile.h"
@@ -201,18 +202,10 @@ int runRenderAll(const QStringList& args, QTextStream& out, QTextStream& err)
         return 2;
     }
     const QString outputDir = QDir(args[1]).absolutePath();
-    if (!QFileInfo::exists(args[0])) {
-        err << "zetron-content: nie ma katalogu ani obrazu płyty „" << args[0] << "”\n";
-        return 1;
-    }
     // The guide's own readers find the files, as they would beside the program.
-    std::shared_ptr<const ContentFolder> content;
-    try {
-        content = openContent(args[0]);
-    } catch (const FileError& error) {
-        err << "zetron-content: " << error.message() << '\n';
+    const std::shared_ptr<const ContentFolder> content = openSourceContent(args[0], err);
+    if (!content)
         return 1;
-    }
     const ContentFolder& folder = *content;
 
     Jobs jobs;

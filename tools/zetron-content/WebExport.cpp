@@ -4,6 +4,7 @@
 // file:// as from any web server.
 #include "Commands.h"
 #include "PngWriter.h"
+#include "SourceContent.h"
 #include "WebExport.h"
 
 #include "content/Catalogue.h"
@@ -570,17 +571,9 @@ int runExportWeb(const QStringList& args, QTextStream& out, QTextStream& err)
         err << "użycie: zetron-content export-web KATALOG|OBRAZ_PŁYTY WYJŚCIE [--no-media]\n";
         return 2;
     }
-    if (!QFileInfo::exists(positional[0])) {
-        err << "zetron-content: nie ma katalogu ani obrazu płyty „" << positional[0] << "”\n";
+    const std::shared_ptr<const ContentFolder> content = openSourceContent(positional[0], err);
+    if (!content)
         return 1;
-    }
-    std::shared_ptr<const ContentFolder> content;
-    try {
-        content = openContent(positional[0]);
-    } catch (const FileError& error) {
-        err << "zetron-content: " << error.message() << '\n';
-        return 1;
-    }
     if (!QDir().mkpath(positional[1])) {
         err << "zetron-content: nie można utworzyć katalogu „" << positional[1] << "”\n";
         return 1;
